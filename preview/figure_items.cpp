@@ -1,0 +1,128 @@
+#include "preview/figure_items.h"
+
+#include "geometry/curves.h"
+#include "geometry/rect.h"
+#include "model/figure.h"
+#include "model/records.h"
+#include "model/text_element.h"
+#include "model/visitor.h"
+#include "preview/coordinates.h"
+#include "preview/graphical_settings.h"
+#include "preview/style_cache.h"
+#include "preview/style_resolution.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+
+namespace vysp {
+
+namespace {
+
+// The scene rectangle of a normalised rectangle. Its origin is the scene point of (left, top),
+// the lower-left corner in symbol coordinates, and its height is zero or less: items take it in
+// that form.
+QRectF sceneRectOf(const ItemsContext& context, const CRect& r) {
+    return toSceneRect(*context.translator, r.left(), r.bottom(), r.right(), r.top());
+}
+
+template <typename Item>
+Item* styled(const ItemsContext& context, Item* item, const vy::IStyle* style,
+             const vy::GraphStyle& fallback) {
+    const vy::GraphStyle resolved = style ? resolveGraphStyle(*style, fallback) : fallback;
+    const auto penAndBrush = context.styles->penAndBrush(resolved);
+    item->setPen(*penAndBrush.first);
+    item->setBrush(*penAndBrush.second);
+    return item;
+}
+
+class CGraphicsVisitor final : public vy::CVisitor {
+public:
+    CGraphicsVisitor(std::vector<QGraphicsItem*>* items, const ItemsContext* context,
+                     const std::vector<boost::shared_ptr<vy::CFigure>>* figures)
+        : items(items), context(context), figures(figures) {}
+
+    using vy::CVisitor::visit;
+
+    void visit(const vy::a_line& arc) override { add(makeArcItem(*context, arc, style())); }
+    void visit(const vy::b_line& box) override { add(makeRectItem(*context, box, style())); }
+    void visit(const vy::c_line& circle) override {
+        add(makeCircleItem(*context, circle, style()));
+    }
+    void visit(const vy::l_line& polyline) override {
+        add(makePolygonItem(*context, polyline, style()));
+    }
+    // Free texts get their items with the text items; until then a text figure adds nothing.
+    void visit(const vy::CText& /*text*/) override { add(nullptr); }
+
+    void visitAll() {
+        for (index = 0; index < static_cast<int>(figures->size()); ++index) {
+            (*figures)[index]->graph()->accept(*this);
+        }
+    }
+
+private:
+    const vy::IStyle* style() const { return (*figures)[index]->style(); }
+    void add(QGraphicsItem* item) { items->push_back(item); }
+
+    int index = 0;
+    std::vector<QGraphicsItem*>* items;
+    const ItemsContext* context;
+    const std::vector<boost::shared_ptr<vy::CFigure>>* figures;
+};
+
+}  // namespace
+
+QGraphicsEllipseItem* makeArcItem(const ItemsContext& context, const vy::a_line& arc,
+                                  const vy::IStyle* style) {
+    const CRect bounds = ellipseBoundsThrough3Points(CPoint(arc.x1, arc.y1), CPoint(arc.x2, arc.y2),
+                                                     CPoint(arc.x3, arc.y3), 1.0);
+    return styled(context, new QGraphicsEllipseItem(sceneRectOf(context, bounds)), style,
+                  context.settings->arcStyle());
+}
+
+QGraphicsRectItem* makeRectItem(const ItemsContext& context, const vy::b_line& box,
+                                const vy::IStyle* style) {
+    const CRect bounds(box.x1, box.y2, box.x2, box.y1);
+    return styled(context, new QGraphicsRectItem(sceneRectOf(context, bounds)), style,
+                  context.settings->boxStyle());
+}
+
+QGraphicsEllipseItem* makeCircleItem(const ItemsContext& context, const vy::c_line& circle,
+                                     const vy::IStyle* style) {
+    const CRect bounds(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r,
+                       circle.y + circle.r);
+    return styled(context, new QGraphicsEllipseItem(sceneRectOf(context, bounds)), style,
+                  context.settings->circleStyle());
+}
+
+QGraphicsPolygonItem* makePolygonItem(const ItemsContext& context, const vy::l_line& polyline,
+                                      const vy::IStyle* style) {
+    QPolygonF polygon;
+    polygon.reserve(static_cast<int>(polyline.points.size()));
+    for (const CPoint& p : polyline.points) {
+        polygon.append(context.translator->toScenePoint(p.x, p.y));
+    }
+    return styled(context, new QGraphicsPolygonItem(polygon), style,
+                  context.settings->polylineStyle());
+}
+
+std::vector<QGraphicsItem*> collectFigureItems(
+    const ItemsContext& context, const std::vector<boost::shared_ptr<vy::CFigure>>& figures) {
+    std::vector<QGraphicsItem*> items;
+    items.reserve(figures.size());
+    CGraphicsVisitor visitor(&items, &context, &figures);
+    visitor.visitAll();
+    return items;
+}
+
+void addItemsToGroup(const std::vector<QGraphicsItem*>& items, QGraphicsItemGroup* group) {
+    for (QGraphicsItem* item : items) {
+        if (item) {
+            group->addToGroup(item);
+        }
+    }
+}
+
+}  // namespace vysp

@@ -1,0 +1,167 @@
+#include "preview/figure_items.h"
+
+#include "preview/coordinates.h"
+#include "preview/style_cache.h"
+#include "preview/symbol_items_builder.h"
+#include "strokefont/stroke_fonts.h"
+#include "tests/preview/qt_printers.h"
+#include "tests/preview/symbol_fixtures.h"
+#include "tests/preview/test_settings.h"
+
+#include <QGraphicsEllipseItem>
+#include <QGraphicsItemGroup>
+#include <QGraphicsPolygonItem>
+#include <QGraphicsRectItem>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vysp {
+namespace {
+
+using testing_host::addFigure;
+using testing_host::addPolyline;
+using testing_host::ownStyle;
+
+// One preview's worth of collaborators, with the divisor 0.1 (scene = 10 x symbol, y negated).
+class FigureItemsTest : public ::testing::Test {
+protected:
+    FigureItemsTest()
+        : styles("/nonexistent/root"),
+          fonts("/nonexistent/root/resource/fonts"),
+          translator(0.1),
+          context{&styles, &fonts, &translator, &settings} {}
+
+    // Builds the symbol's group; the test owns it.
+    std::unique_ptr<QGraphicsItemGroup> build() {
+        CSymbolItemsBuilder builder(&styles, &fonts, &translator, &settings);
+        return std::unique_ptr<QGraphicsItemGroup>(builder.build(symbol));
+    }
+
+    template <typename Item>
+    Item* childAt(QGraphicsItemGroup* group, int index) {
+        const auto children = group->childItems();
+        return index < children.size() ? dynamic_cast<Item*>(children[index]) : nullptr;
+    }
+
+    testing_host::TestSettings settings;
+    CStyleCache styles;
+    CStrokeFonts fonts;
+    CVy2QtTranslator translator;
+    ItemsContext context;
+    vy::CSymbol symbol;
+};
+
+TEST_F(FigureItemsTest, BoxCornersInEitherOrderGiveTheSameRectangle) {
+    const QRectF expected(0, -50, 100, -150);
+    for (const vy::b_line& box : {vy::b_line(10, 20, 0, 5), vy::b_line(0, 5, 10, 20)}) {
+        std::unique_ptr<QGraphicsRectItem> item(makeRectItem(context, box, nullptr));
+        EXPECT_EQ(item->rect(), expected);
+        EXPECT_EQ(item->pos(), QPointF(0, 0));
+        EXPECT_EQ(item->parentItem(), nullptr);
+        EXPECT_EQ(item->scene(), nullptr);
+    }
+}
+
+TEST_F(FigureItemsTest, CirclesAndArcsAreWholeEllipses) {
+    std::unique_ptr<QGraphicsEllipseItem> circle(
+        makeCircleItem(context, vy::c_line(100, 100, 10), nullptr));
+    EXPECT_EQ(circle->rect(), QRectF(900, -900, 200, -200));
+    EXPECT_EQ(circle->spanAngle(), 360 * 16);
+
+    std::unique_ptr<QGraphicsEllipseItem> dot(makeCircleItem(context, vy::c_line(7, 8, 0), nullptr));
+    EXPECT_EQ(dot->rect(), QRectF(70, -80, 0, 0));
+
+    // Through (0, 0), (10, 10), (20, 0): centre (10, 0), radius 10.
+    std::unique_ptr<QGraphicsEllipseItem> arc(
+        makeArcItem(context, vy::a_line(0, 0, 10, 10, 20, 0), nullptr));
+    EXPECT_EQ(arc->rect(), QRectF(0, 100, 200, -200));
+    EXPECT_EQ(arc->startAngle(), 0);
+    EXPECT_EQ(arc->spanAngle(), 360 * 16);
+}
+
+TEST_F(FigureItemsTest, PolylinesAreClosedFilledPolygons) {
+    const auto style = ownStyle(0x0000FF, 1);
+    std::unique_ptr<QGraphicsPolygonItem> triangle(makePolygonItem(
+        context, vy::l_line({CPoint(0, 0), CPoint(10, 0), CPoint(10, 10)}), style.get()));
+    EXPECT_EQ(triangle->polygon(),
+              QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, -100)}));
+    EXPECT_EQ(triangle->fillRule(), Qt::OddEvenFill);
+    EXPECT_EQ(triangle->brush().style(), Qt::SolidPattern);
+    EXPECT_EQ(triangle->brush().color(), QColor(0, 0, 255));
+
+    std::unique_ptr<QGraphicsPolygonItem> empty(
+        makePolygonItem(context, vy::l_line(std::vector<CPoint>()), nullptr));
+    EXPECT_TRUE(empty->polygon().isEmpty());
+}
+
+TEST_F(FigureItemsTest, OwnStylesDrawAndMissingStylesUseTheHostDefaultOfTheKind) {
+    settings.box = vy::GraphStyle(0x112233, 0, 1, 0);
+    settings.circle = vy::GraphStyle(0x445566, 1, 5, 0);
+    std::unique_ptr<QGraphicsRectItem> box(makeRectItem(context, vy::b_line(0, 0, 1, 1), nullptr));
+    EXPECT_EQ(box->pen().color(), QColor(0x11, 0x22, 0x33));
+    EXPECT_EQ(box->pen().style(), Qt::DashLine);
+    EXPECT_EQ(box->pen().width(), 0);
+    EXPECT_EQ(box->brush().style(), Qt::NoBrush);
+
+    std::unique_ptr<QGraphicsEllipseItem> circle(
+        makeCircleItem(context, vy::c_line(0, 0, 1), nullptr));
+    EXPECT_EQ(circle->pen().style(), Qt::DotLine);
+    EXPECT_EQ(circle->brush().color(), QColor(0x44, 0x55, 0x66));
+
+    const auto base = testing_host::baseStyle(12, 8, 1);
+    std::unique_ptr<QGraphicsRectItem> based(makeRectItem(context, vy::b_line(0, 0, 1, 1), base.get()));
+    EXPECT_EQ(based->pen().color(), QColor(255, 0, 0));
+    EXPECT_EQ(based->brush().style(), Qt::FDiagPattern) << "no bitmaps in this root";
+}
+
+TEST_F(FigureItemsTest, EmptySymbolGivesOnlyTheEmptyPortGroup) {
+    const auto group = build();
+    const auto children = group->childItems();
+    ASSERT_EQ(children.size(), 1);
+    auto* ports = dynamic_cast<QGraphicsItemGroup*>(children[0]);
+    ASSERT_NE(ports, nullptr);
+    EXPECT_TRUE(ports->childItems().isEmpty());
+    EXPECT_EQ(group->parentItem(), nullptr);
+}
+
+TEST_F(FigureItemsTest, FiguresStackInListOrderUnderThePorts) {
+    addFigure<vy::c_line>(symbol, ownStyle(0xFF0000, 1), 0, 0, 5);
+    addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 10);
+    addPolyline(symbol, nullptr, {CPoint(0, 0), CPoint(1, 1)});
+    addFigure<vy::a_line>(symbol, nullptr, 0, 0, 10, 10, 20, 0);
+    const auto group = build();
+    const auto children = group->childItems();
+    ASSERT_EQ(children.size(), 5);
+    EXPECT_NE(dynamic_cast<QGraphicsEllipseItem*>(children[0]), nullptr);
+    EXPECT_NE(dynamic_cast<QGraphicsRectItem*>(children[1]), nullptr);
+    EXPECT_NE(dynamic_cast<QGraphicsPolygonItem*>(children[2]), nullptr);
+    EXPECT_NE(dynamic_cast<QGraphicsEllipseItem*>(children[3]), nullptr);
+    EXPECT_NE(dynamic_cast<QGraphicsItemGroup*>(children[4]), nullptr);
+    for (QGraphicsItem* child : children) {
+        EXPECT_EQ(child->zValue(), 0.0);
+        EXPECT_EQ(child->flags(), QGraphicsItem::GraphicsItemFlags());
+    }
+    EXPECT_EQ(styles.size(), 2u) << "default box, polyline and arc styles are equal";
+}
+
+TEST_F(FigureItemsTest, SettingsAreAskedOncePerItemAndNeverCached) {
+    addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 10);
+    addFigure<vy::b_line>(symbol, ownStyle(0xFF, 1), 0, 0, 10, 10);
+    addFigure<vy::c_line>(symbol, nullptr, 0, 0, 5);
+    build();
+    EXPECT_EQ(settings.callsOf("boxStyle"), 2) << "also when the figure has a style of its own";
+    EXPECT_EQ(settings.callsOf("circleStyle"), 1);
+    EXPECT_EQ(settings.callsOf("arcStyle"), 0);
+
+    settings.box = vy::GraphStyle(0x00FF00, 1, 0, 0);
+    const auto again = build();
+    EXPECT_EQ(settings.callsOf("boxStyle"), 4);
+    auto* box = childAt<QGraphicsRectItem>(again.get(), 0);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->brush().color(), QColor(0, 255, 0)) << "a changed default takes effect";
+}
+
+}  // namespace
+}  // namespace vysp

@@ -1,0 +1,179 @@
+#include "preview/symbol_viewer.h"
+
+#include "preview/view_fitting.h"
+
+#include "model/header.h"
+#include "model/records.h"
+#include "model/symbol.h"
+#include "tests/preview/qt_printers.h"
+#include "tests/preview/symbol_fixtures.h"
+#include "tests/preview/test_settings.h"
+
+#include <QApplication>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QImage>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <boost/make_shared.hpp>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using testing_host::TestSettings;
+
+class SymbolViewerTest : public ::testing::Test {
+protected:
+    SymbolViewerTest()
+        : settings(boost::make_shared<TestSettings>()),
+          viewer(std::make_unique<vysp::CSymbolViewer>(&parent, "/nonexistent/root", settings)) {
+        view()->resize(200, 200);
+    }
+
+    QGraphicsView* view() { return qobject_cast<QGraphicsView*>(viewer->widget()); }
+
+    void wheel(int delta) {
+        QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view()->viewport(), &event);
+    }
+
+    QWidget parent;
+    boost::shared_ptr<TestSettings> settings;
+    std::unique_ptr<vysp::CSymbolViewer> viewer;
+    vy::CSymbol symbol;
+};
+
+TEST_F(SymbolViewerTest, ViewIsSetUpForAReadOnlyPreview) {
+    QGraphicsView* v = view();
+    ASSERT_NE(v, nullptr);
+    EXPECT_EQ(v->parentWidget(), &parent);
+    EXPECT_EQ(v->renderHints(), QPainter::RenderHints(QPainter::HighQualityAntialiasing));
+    EXPECT_EQ(v->dragMode(), QGraphicsView::ScrollHandDrag);
+    EXPECT_EQ(v->viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
+    EXPECT_EQ(v->scene(), nullptr) << "no scene before the first preview";
+    EXPECT_EQ(viewer->widget(), v);
+}
+
+TEST_F(SymbolViewerTest, PreviewAttachesAnUnindexedSceneInTheBackgroundColour) {
+    settings->backgroundRgb = 0x123456;
+    viewer->preview(symbol, false);
+    QGraphicsScene* scene = view()->scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->parent(), &parent);
+    EXPECT_EQ(scene->itemIndexMethod(), QGraphicsScene::NoIndex);
+    EXPECT_EQ(scene->backgroundBrush().style(), Qt::SolidPattern);
+    EXPECT_EQ(scene->backgroundBrush().color(), QColor(0x12, 0x34, 0x56, 255));
+    EXPECT_EQ(settings->callsOf("backgroundColor"), 1);
+
+    settings->backgroundRgb = -1;
+    viewer->preview(symbol, false);
+    EXPECT_EQ(view()->scene()->backgroundBrush().color(), QColor(Qt::magenta));
+    EXPECT_EQ(settings->callsOf("backgroundColor"), 2);
+}
+
+TEST_F(SymbolViewerTest, RenderedWidgetShowsTheBackground) {
+    settings->backgroundRgb = 0x3366CC;
+    viewer->preview(symbol, false);
+    const QImage image = viewer->widget()->grab().toImage();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(0x33, 0x66, 0xCC));
+}
+
+TEST_F(SymbolViewerTest, EachPreviewReplacesTheItems) {
+    viewer->preview(symbol, false);
+    ASSERT_EQ(view()->scene()->items().size(), 1) << "one group per symbol";
+    viewer->preview(symbol, true);
+    EXPECT_EQ(view()->scene()->items().size(), 1);
+}
+
+TEST_F(SymbolViewerTest, WheelZoomsByStepsUnderTheMouse) {
+    viewer->preview(symbol, false);
+    const double start = view()->transform().m11();
+
+    wheel(120);
+    EXPECT_DOUBLE_EQ(view()->transform().m11(), start * 1.15);
+    EXPECT_DOUBLE_EQ(view()->transform().m22(), start * 1.15);
+    EXPECT_EQ(view()->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
+
+    wheel(-120);
+    EXPECT_NEAR(view()->transform().m11(), start, 1e-12);
+
+    wheel(0);  // no direction counts as zooming out
+    EXPECT_NEAR(view()->transform().m11(), start / 1.15, 1e-12);
+}
+
+TEST_F(SymbolViewerTest, WheelNeverScrolls) {
+    viewer->preview(symbol, false);
+    view()->scene()->setSceneRect(-5000, -5000, 10000, 10000);
+    view()->verticalScrollBar()->setValue(0);
+    const int before = view()->verticalScrollBar()->value();
+    wheel(-120);
+    wheel(120);
+    EXPECT_EQ(view()->verticalScrollBar()->value(), before);
+}
+
+TEST_F(SymbolViewerTest, KeepViewRestoresZoomAndScrollPosition) {
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 100, 100);
+    viewer->preview(symbol, false);
+    wheel(120);
+    wheel(120);
+    wheel(120);
+    const QTransform zoomed = view()->transform();
+    QScrollBar* h = view()->horizontalScrollBar();
+    QScrollBar* v = view()->verticalScrollBar();
+    ASSERT_GT(h->maximum(), h->minimum()) << "zoomed in far enough to scroll";
+    h->setValue(h->minimum() + 7);
+    v->setValue(v->maximum() - 5);
+    const int hValue = h->value();
+    const int vValue = v->value();
+
+    vy::CSymbol next;
+    testing_host::addFigure<vy::b_line>(next, nullptr, 0, 0, 100, 90);
+    viewer->preview(next, true);
+    EXPECT_EQ(view()->transform(), zoomed);
+    EXPECT_EQ(h->value(), hValue);
+    EXPECT_EQ(v->value(), vValue);
+    EXPECT_EQ(view()->scene()->sceneRect(),
+              vysp::sceneRectForView(QRectF(view()->geometry()),
+                                     view()->scene()->itemsBoundingRect()));
+
+    viewer->preview(next, false);
+    EXPECT_NE(view()->transform(), zoomed) << "without keepView the symbol is fitted again";
+}
+
+TEST_F(SymbolViewerTest, PolishRefitsOnlyWithAScene) {
+    QEvent polish(QEvent::Polish);
+    QApplication::sendEvent(view(), &polish);
+    EXPECT_TRUE(view()->transform().isIdentity()) << "no scene yet: nothing to fit";
+
+    viewer->preview(symbol, false);
+    const QTransform fitted = view()->transform();
+    view()->scale(3, 3);
+    QApplication::sendEvent(view(), &polish);
+    EXPECT_EQ(view()->transform(), fitted);
+}
+
+TEST_F(SymbolViewerTest, DestroyingBeforeTheParentReleasesEverything) {
+    viewer->preview(symbol, false);
+    viewer->preview(symbol, true);
+    viewer.reset();
+    EXPECT_TRUE(parent.children().isEmpty()) << "view and scene leave the parent";
+    EXPECT_EQ(settings.use_count(), 1) << "the viewer's share is released";
+}
+
+TEST(SymbolViewerLifetime, ConstructsAgainAfterDestruction) {
+    QWidget parent;
+    auto settings = boost::make_shared<TestSettings>();
+    vy::CSymbol symbol;
+    for (int round = 0; round < 2; ++round) {
+        vysp::CSymbolViewer viewer(&parent, "/nonexistent/root", settings);
+        viewer.preview(symbol, false);
+    }
+    EXPECT_TRUE(parent.children().isEmpty());
+}
+
+}  // namespace
