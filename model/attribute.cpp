@@ -1,6 +1,7 @@
 #include "model/attribute.h"
 
 #include "model/font_style.h"
+#include "model/property_text.h"
 #include "model/text_records.h"
 
 namespace vy {
@@ -22,7 +23,23 @@ void CAttribute::setFontStyle(const boost::shared_ptr<CFontStyle>& fontStyle) no
 }
 
 bool isAttributeDisplayed(const Attr* record) noexcept {
-    return record->display != 0;
+    return record != nullptr && record->display != 0;
+}
+
+void appendAttribute(AttributeList& list, const boost::shared_ptr<CAttribute>& attribute) {
+    if (attribute && attribute->record() != nullptr) {
+        list.push_back(attribute);
+    }
+}
+
+CAttribute* firstAttributeNamed(const AttributeList& list, const std::string& name) {
+    for (const boost::shared_ptr<CAttribute>& attribute : list) {
+        const Attr* record = attribute->record();
+        if (record != nullptr && propertyName(record->text) == name) {
+            return attribute.get();
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace vy

@@ -4,6 +4,8 @@
 
 #include <boost/noncopyable.hpp>
 
+#include <string>
+
 namespace vy {
 
 struct Attr;
@@ -30,7 +32,13 @@ class CAttribute : private boost::noncopyable, public CVariants {
     boost::shared_ptr<CFontStyle> m_fontStyle;
 };
 
-// True when the record's display mode is not 0.
+// True when the record's display mode is not 0; false for a null record.
 bool isAttributeDisplayed(const Attr* record) noexcept;
+
+// Appends the attribute unless it is empty or has no text record: no reader could use it.
+void appendAttribute(AttributeList& list, const boost::shared_ptr<CAttribute>& attribute);
+
+// The first attribute of the list whose name part is exactly the name; null when none is.
+CAttribute* firstAttributeNamed(const AttributeList& list, const std::string& name);
 
 }  // namespace vy

@@ -26,7 +26,7 @@ void CLabel::setFontStyle(const boost::shared_ptr<CFontStyle>& fontStyle) noexce
 }
 
 bool isLabelDisplayed(const CLabel* label) noexcept {
-    return label != nullptr && label->text()->display == 1;
+    return label != nullptr && label->text() != nullptr && label->text()->display == 1;
 }
 
 }  // namespace vy

@@ -60,16 +60,12 @@ const AttributeList& CPort::attributes() const noexcept {
 }
 
 void CPort::addAttribute(const boost::shared_ptr<CAttribute>& attribute) {
-    m_impl->attributes.push_back(attribute);
+    appendAttribute(m_impl->attributes, attribute);
 }
 
 std::string CPort::pinNumber() const {
-    for (const boost::shared_ptr<CAttribute>& attribute : m_impl->attributes) {
-        if (propertyName(attribute->record()->text) == "#") {
-            return propertyValue(attribute->record()->text);
-        }
-    }
-    return std::string();
+    const CAttribute* pin = firstAttributeNamed(m_impl->attributes, "#");
+    return pin != nullptr ? propertyValue(pin->record()->text) : std::string();
 }
 
 }  // namespace vy

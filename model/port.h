@@ -32,6 +32,7 @@ class CPort : private boost::noncopyable {
 
     AttributeList& attributes() noexcept;
     const AttributeList& attributes() const noexcept;
+    // An empty attribute or one without its text record is not added.
     void addAttribute(const boost::shared_ptr<CAttribute>& attribute);
 
     // The value part of the first attribute named "#"; empty when there is none.

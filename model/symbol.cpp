@@ -6,8 +6,6 @@
 #include "model/header_records.h"
 #include "model/port.h"
 #include "model/port_record.h"
-#include "model/property_text.h"
-#include "model/text_records.h"
 #include "util/text_compare.h"
 
 #include <map>
@@ -55,7 +53,7 @@ const AttributeList& CSymbol::attributes() const noexcept {
 }
 
 void CSymbol::addAttribute(const boost::shared_ptr<CAttribute>& attribute) {
-    m_impl->attributes.push_back(attribute);
+    appendAttribute(m_impl->attributes, attribute);
 }
 
 FigureList& CSymbol::figures() noexcept {
@@ -67,7 +65,10 @@ const FigureList& CSymbol::figures() const noexcept {
 }
 
 void CSymbol::addFigure(const boost::shared_ptr<CFigure>& figure) {
-    m_impl->figures.push_back(figure);
+    // A figure without its element could not be visited.
+    if (figure && figure->graph() != nullptr) {
+        m_impl->figures.push_back(figure);
+    }
 }
 
 PortList& CSymbol::ports() noexcept {
@@ -79,6 +80,10 @@ const PortList& CSymbol::ports() const noexcept {
 }
 
 void CSymbol::addPort(const boost::shared_ptr<CPort>& port) {
+    // A port without its record has no id to index and no pin line to draw.
+    if (!port || port->record() == nullptr) {
+        return;
+    }
     m_impl->ports.push_back(port);
     // insert keeps an existing entry, so look-up finds the first port with the id.
     const int position = static_cast<int>(m_impl->ports.size()) - 1;
@@ -106,13 +111,12 @@ std::string CSymbol::name() const {
 }
 
 bool CSymbol::setAttributeDisplay(const std::string& name, int mode) {
-    for (const boost::shared_ptr<CAttribute>& attribute : m_impl->attributes) {
-        if (propertyName(attribute->record()->text) == name) {
-            attribute->setDisplay(mode);
-            return true;
-        }
+    CAttribute* attribute = firstAttributeNamed(m_impl->attributes, name);
+    if (attribute == nullptr) {
+        return false;
     }
-    return false;
+    attribute->setDisplay(mode);
+    return true;
 }
 
 }  // namespace vy

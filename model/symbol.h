@@ -23,15 +23,18 @@ class CSymbol : private boost::noncopyable {
 
     AttributeList& attributes() noexcept;
     const AttributeList& attributes() const noexcept;
+    // An empty attribute or one without its text record is not added.
     void addAttribute(const boost::shared_ptr<CAttribute>& attribute);
 
     FigureList& figures() noexcept;
     const FigureList& figures() const noexcept;
+    // An empty figure or one without its element is not added.
     void addFigure(const boost::shared_ptr<CFigure>& figure);
 
     PortList& ports() noexcept;
     const PortList& ports() const noexcept;
-    // Appends the port; the index keeps the first port added under each id.
+    // Appends the port and indexes its id; the index keeps the first port added under each id.
+    // An empty port or one without its record is not added.
     void addPort(const boost::shared_ptr<CPort>& port);
     // The first port added with the id; null when there is none.
     CPort* port(int id) noexcept;

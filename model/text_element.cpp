@@ -28,6 +28,9 @@ const Text* CText::text() const noexcept {
 }
 
 std::ostream& operator<<(std::ostream& out, const CText& text) {
+    if (text.text() == nullptr) {
+        return out;
+    }
     out << *text.text();
     return writeVariants(out, text.variants());
 }

@@ -26,7 +26,9 @@ void CVariants::setVariants(const VariantList& variants) {
 
 std::ostream& writeVariants(std::ostream& out, const VariantList& variants) {
     for (const boost::shared_ptr<TextVariant>& variant : variants) {
-        out << *variant;
+        if (variant) {
+            out << *variant;
+        }
     }
     return out;
 }

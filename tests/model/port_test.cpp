@@ -93,6 +93,14 @@ TEST(PortTest, PinNumberIsTheValueOfTheFirstHashAttribute) {
     }
 }
 
+TEST(PortTest, AttributesWithoutRecordAreNotAdded) {
+    auto port = makePort();
+    port->addAttribute(boost::shared_ptr<vy::CAttribute>());
+    port->addAttribute(boost::make_shared<host::CHostAttribute>(boost::shared_ptr<vy::Attr>()));
+    EXPECT_TRUE(port->attributes().empty());
+    EXPECT_EQ(port->pinNumber(), "");
+}
+
 TEST(PortTest, NewPortHoldsOnlyItsRecord) {
     auto record = boost::make_shared<vy::P_line>(3, 1, 2, 3, 4, 5, 6, 7);
     vy::CPort port(record);
@@ -182,8 +190,14 @@ TEST(DisplayTest, AttributeIsShownUnlessItsModeIsZero) {
     }
 }
 
-TEST(DisplayTest, LabelIsShownOnlyForModeOne) {
+TEST(DisplayTest, MissingRecordsAreNotShown) {
+    EXPECT_FALSE(vy::isAttributeDisplayed(nullptr));
     EXPECT_FALSE(vy::isLabelDisplayed(nullptr));
+    const vy::CLabel withoutRecord{boost::shared_ptr<vy::L_line>()};
+    EXPECT_FALSE(vy::isLabelDisplayed(&withoutRecord));
+}
+
+TEST(DisplayTest, LabelIsShownOnlyForModeOne) {
     // clang-format off
     const struct { int display; bool shown; } rows[] = {
         {0, false}, {1, true}, {2, false}, {-1, false}, {3, false},

@@ -91,6 +91,21 @@ TEST(VariantsTest, WriteVariantsWritesOneLinePerVariantInOrder) {
     EXPECT_EQ(out.str(), "|TVRNT 1 2 3 4 5\n|TVRNT -1 0 0 0 9\n");
 }
 
+TEST(VariantsTest, WriteVariantsSkipsEmptyEntries) {
+    std::ostringstream out;
+    vy::writeVariants(out, {boost::shared_ptr<vy::TextVariant>(),
+                            boost::make_shared<vy::TextVariant>(1, 2, 3, 4, 5)});
+    EXPECT_EQ(out.str(), "|TVRNT 1 2 3 4 5\n");
+}
+
+TEST(TextElementTest, WithoutRecordWritesNothing) {
+    vy::CText text{boost::shared_ptr<vy::Text>()};
+    text.setVariants({boost::make_shared<vy::TextVariant>(1, 2, 3, 4, 5)});
+    std::ostringstream out;
+    out << text;
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST(TextElementTest, KeepsItsRecordAndStartsWithoutVariants) {
     auto record = boost::make_shared<vy::Text>(1, 2, 10, 0, 1, "t");
     vy::CText text(record);
