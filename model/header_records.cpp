@@ -1,6 +1,7 @@
 #include "model/header_records.h"
 
 #include "model/property_text.h"
+#include "util/numbers.h"
 
 namespace vy {
 
@@ -8,7 +9,7 @@ K_line::K_line(const std::string& first, const std::string& second)
     : first(first), second(second) {}
 
 K_line::K_line(std::int32_t number, const std::string& second)
-    : first(std::to_string(number)), second(second) {}
+    : first(longToString(number)), second(second) {}
 
 I_line::I_line(const std::string& id, const std::string& qualifiedName, int value1, int value2,
                int value3, int value4, float floatValue, const std::string& text)

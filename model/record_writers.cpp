@@ -1,5 +1,7 @@
 #include "model/record_writers.h"
 
+#include "util/numbers.h"
+
 #include <ostream>
 
 namespace vy {
@@ -164,7 +166,7 @@ std::ostream& operator<<(std::ostream& out, const Z_line& record) {
 }
 
 std::string pad2(int value) {
-    const std::string digits = std::to_string(value);
+    const std::string digits = intToString(value);
     return value < 10 ? "0" + digits : digits;
 }
 
