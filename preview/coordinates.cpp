@@ -1,6 +1,7 @@
 #include "preview/coordinates.h"
 
 #include "model/header.h"
+#include "model/records.h"
 
 namespace vysp {
 

@@ -1,6 +1,6 @@
 #include "preview/figure_items.h"
 
-#include "geometry/curves.h"
+#include "geometry/arcs.h"
 #include "geometry/rect.h"
 #include "model/figure.h"
 #include "model/records.h"

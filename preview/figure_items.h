@@ -14,7 +14,7 @@ class QGraphicsRectItem;
 
 namespace vy {
 class CFigure;
-class IStyle;
+struct IStyle;
 struct a_line;
 struct b_line;
 struct c_line;

@@ -1,6 +1,7 @@
 #include "preview/style_resolution.h"
 
-#include "model/styles.h"
+#include "model/font_style.h"
+#include "model/graph_style.h"
 #include "preview/style_tables.h"
 
 namespace vysp {

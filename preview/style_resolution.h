@@ -4,7 +4,7 @@
 #include "preview/graphical_settings.h"
 
 namespace vy {
-class IStyle;
+struct IStyle;
 }
 
 namespace vysp {

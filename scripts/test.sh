@@ -6,7 +6,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 
-"$top/scripts/build.sh" "$top" "$top/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+"$top/scripts/build.sh" "$top" "$top/build/release" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DVYSP_BUILD_BENCHMARKS=ON
 ctest --test-dir "$top/build/release" --output-on-failure --parallel "$(nproc)"
 
 "$top/scripts/build.sh" "$top" "$top/build/asan" -DCMAKE_BUILD_TYPE=Debug -DVYSP_SANITIZE=ON

@@ -1,6 +1,7 @@
 #include "preview/style_resolution.h"
 
-#include "model/styles.h"
+#include "model/font_style.h"
+#include "model/graph_style.h"
 #include "tests/preview/test_settings.h"
 
 #include <boost/make_shared.hpp>

@@ -2,7 +2,8 @@
 
 #include "model/figure.h"
 #include "model/records.h"
-#include "model/styles.h"
+#include "model/font_style.h"
+#include "model/graph_style.h"
 #include "model/symbol.h"
 
 #include <boost/make_shared.hpp>
