@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "geometry/color.h"
 #include "geometry/point.h"
 #include "geometry/rect.h"
 #include "geometry/segment.h"
@@ -21,4 +22,8 @@ inline void PrintTo(const CSegment& segment, std::ostream* out) {
 inline void PrintTo(const CRect& rect, std::ostream* out) {
     *out << "CRect(" << rect.left() << ", " << rect.top() << ", " << rect.right() << ", "
          << rect.bottom() << ')';
+}
+
+inline void PrintTo(const CColor& color, std::ostream* out) {
+    *out << "CColor(" << color.r << ", " << color.g << ", " << color.b << ')';
 }
