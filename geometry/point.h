@@ -1,18 +1,26 @@
 #pragma once
 
-// Integer point in the caller's units.
+// Integer point in the caller's units. A plain struct: its layout (x, then y) is shared with code
+// that stores points directly.
 struct CPoint {
     int x = 0;
     int y = 0;
 
-    constexpr CPoint() = default;
-    constexpr CPoint(int px, int py) : x(px), y(py) {}
+    constexpr CPoint() noexcept = default;
+    constexpr CPoint(int px, int py) noexcept : x(px), y(py) {}
 
-    void setX(int px) { x = px; }
-    void setY(int py) { y = py; }
+    constexpr void setX(int px) noexcept { x = px; }
+    constexpr void setY(int py) noexcept { y = py; }
 
-    bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
-    bool operator!=(const CPoint& other) const { return !(*this == other); }
-    CPoint operator+(const CPoint& other) const { return CPoint(x + other.x, y + other.y); }
-    CPoint operator-(const CPoint& other) const { return CPoint(x - other.x, y - other.y); }
+    constexpr bool operator==(const CPoint& other) const noexcept {
+        return x == other.x && y == other.y;
+    }
+    constexpr bool operator!=(const CPoint& other) const noexcept { return !(*this == other); }
+    constexpr CPoint operator+(const CPoint& other) const noexcept {
+        return CPoint(x + other.x, y + other.y);
+    }
+    // This point minus the argument.
+    constexpr CPoint operator-(const CPoint& other) const noexcept {
+        return CPoint(x - other.x, y - other.y);
+    }
 };
