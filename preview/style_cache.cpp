@@ -39,7 +39,7 @@ QPen makePen(const vy::GraphStyle& style) {
 CStyleCache::CStyleCache(const std::string& rootFolder) {
     const boost::filesystem::path folder =
         pathAppend(pathAppend(pathAppend(toPath(rootFolder), "bin"), "resource"), "fillstyles");
-    if (!platform::exists(pathToString(folder))) {
+    if (!boost::filesystem::exists(platform::toOsPath(folder))) {
         return;
     }
     for (const auto& entry : fillStyleFiles) {

@@ -31,7 +31,11 @@ constexpr double kZoomOutStep = 0.8695652173913044;  // the double nearest 1 / 1
 class CSymbolGraphicsView final : public QGraphicsView {
 public:
     explicit CSymbolGraphicsView(QWidget* parent) : QGraphicsView(parent) {
+        // Deprecated in Qt 5 but still stored: the view keeps exactly this one hint.
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
         setRenderHints(QPainter::HighQualityAntialiasing);
+        QT_WARNING_POP
         setDragMode(QGraphicsView::ScrollHandDrag);
         setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
         setRenderHint(QPainter::Antialiasing, false);

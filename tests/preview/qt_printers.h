@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
+#include <QTransform>
 
 #include <ostream>
 
@@ -15,4 +16,9 @@ inline void PrintTo(const QRectF& r, std::ostream* os) {
 
 inline void PrintTo(const QColor& c, std::ostream* os) {
     *os << "rgba(" << c.red() << ", " << c.green() << ", " << c.blue() << ", " << c.alpha() << ")";
+}
+
+inline void PrintTo(const QTransform& t, std::ostream* os) {
+    *os << "[" << t.m11() << " " << t.m12() << "; " << t.m21() << " " << t.m22() << "; " << t.dx()
+        << " " << t.dy() << "]";
 }

@@ -3,6 +3,7 @@
 #include "model/font_style.h"
 #include "model/graph_style.h"
 #include "tests/preview/test_settings.h"
+#include "tests/preview/value_printers.h"
 
 #include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
@@ -12,26 +13,6 @@
 
 namespace vysp {
 namespace {
-
-bool operator==(const vy::GraphStyle& a, const vy::GraphStyle& b) {
-    return a.colour == b.colour && a.fill == b.fill && a.lineStyle == b.lineStyle &&
-           a.fourth == b.fourth;
-}
-
-std::ostream& operator<<(std::ostream& os, const vy::GraphStyle& s) {
-    return os << "(" << std::hex << s.colour << std::dec << ", " << s.fill << ", " << s.lineStyle
-              << ", " << s.fourth << ")";
-}
-
-bool operator==(const tpw::FontDescription& a, const tpw::FontDescription& b) {
-    return a.family == b.family && a.bold == b.bold && a.italic == b.italic &&
-           a.underline == b.underline;
-}
-
-std::ostream& operator<<(std::ostream& os, const tpw::FontDescription& f) {
-    return os << f.family << (f.bold ? " bold" : "") << (f.italic ? " italic" : "")
-              << (f.underline ? " underline" : "");
-}
 
 struct QValues {
     int colour, code, lineStyle;

@@ -10,6 +10,7 @@
 #include "tests/preview/test_settings.h"
 
 #include <QApplication>
+#include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
@@ -30,7 +31,11 @@ protected:
     SymbolViewerTest()
         : settings(boost::make_shared<TestSettings>()),
           viewer(std::make_unique<vysp::CSymbolViewer>(&parent, "/nonexistent/root", settings)) {
-        view()->resize(200, 200);
+        // Shown, as in a host window, so the viewport and scroll bars follow the view's size.
+        parent.resize(300, 300);
+        view()->setGeometry(0, 0, 200, 200);
+        parent.show();
+        QApplication::processEvents();
     }
 
     QGraphicsView* view() { return qobject_cast<QGraphicsView*>(viewer->widget()); }
@@ -51,7 +56,10 @@ TEST_F(SymbolViewerTest, ViewIsSetUpForAReadOnlyPreview) {
     QGraphicsView* v = view();
     ASSERT_NE(v, nullptr);
     EXPECT_EQ(v->parentWidget(), &parent);
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     EXPECT_EQ(v->renderHints(), QPainter::RenderHints(QPainter::HighQualityAntialiasing));
+    QT_WARNING_POP
     EXPECT_EQ(v->dragMode(), QGraphicsView::ScrollHandDrag);
     EXPECT_EQ(v->viewportUpdateMode(), QGraphicsView::FullViewportUpdate);
     EXPECT_EQ(v->scene(), nullptr) << "no scene before the first preview";
@@ -83,11 +91,22 @@ TEST_F(SymbolViewerTest, RenderedWidgetShowsTheBackground) {
     EXPECT_EQ(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(0x33, 0x66, 0xCC));
 }
 
+int topLevelItems(const QGraphicsScene* scene) {
+    int count = 0;
+    for (const QGraphicsItem* item : scene->items()) {
+        count += item->parentItem() ? 0 : 1;
+    }
+    return count;
+}
+
 TEST_F(SymbolViewerTest, EachPreviewReplacesTheItems) {
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 10);
     viewer->preview(symbol, false);
-    ASSERT_EQ(view()->scene()->items().size(), 1) << "one group per symbol";
+    const int items = view()->scene()->items().size();
+    ASSERT_EQ(topLevelItems(view()->scene()), 1) << "one group per symbol";
     viewer->preview(symbol, true);
-    EXPECT_EQ(view()->scene()->items().size(), 1);
+    EXPECT_EQ(topLevelItems(view()->scene()), 1);
+    EXPECT_EQ(view()->scene()->items().size(), items);
 }
 
 TEST_F(SymbolViewerTest, WheelZoomsByStepsUnderTheMouse) {
@@ -106,14 +125,20 @@ TEST_F(SymbolViewerTest, WheelZoomsByStepsUnderTheMouse) {
     EXPECT_NEAR(view()->transform().m11(), start / 1.15, 1e-12);
 }
 
-TEST_F(SymbolViewerTest, WheelNeverScrolls) {
+TEST_F(SymbolViewerTest, WheelKeepsTheAnchorPointInPlace) {
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 100, 100);
     viewer->preview(symbol, false);
-    view()->scene()->setSceneRect(-5000, -5000, 10000, 10000);
-    view()->verticalScrollBar()->setValue(0);
-    const int before = view()->verticalScrollBar()->value();
-    wheel(-120);
     wheel(120);
-    EXPECT_EQ(view()->verticalScrollBar()->value(), before);
+    wheel(120);  // zoomed in far enough that a scroll step would show
+    // Offscreen the mouse is never over the view, so Qt anchors at the view's centre; a wheel
+    // that also scrolled would move the scene point seen there.
+    const QPoint centre = view()->viewport()->rect().center();
+    const QPointF before = view()->mapToScene(centre);
+    wheel(-120);
+    const QPointF after = view()->mapToScene(centre);
+    const double pixel = 1.0 / view()->transform().m11();
+    EXPECT_NEAR(after.x(), before.x(), 2 * pixel);
+    EXPECT_NEAR(after.y(), before.y(), 2 * pixel);
 }
 
 TEST_F(SymbolViewerTest, KeepViewRestoresZoomAndScrollPosition) {
@@ -150,8 +175,10 @@ TEST_F(SymbolViewerTest, PolishRefitsOnlyWithAScene) {
     QApplication::sendEvent(view(), &polish);
     EXPECT_TRUE(view()->transform().isIdentity()) << "no scene yet: nothing to fit";
 
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 100, 100);
     viewer->preview(symbol, false);
     const QTransform fitted = view()->transform();
+    EXPECT_FALSE(fitted.isIdentity());
     view()->scale(3, 3);
     QApplication::sendEvent(view(), &polish);
     EXPECT_EQ(view()->transform(), fitted);
