@@ -40,9 +40,9 @@ CPoint footPoint(const CPoint& a, const CPoint& b, const CPoint& point, TieEnd t
     return foot;
 }
 
-// Whether point lies strictly above (smaller y than) the line through a and b at point.x; the
-// edge must not be vertical.
-bool belowEdge(const CPoint& a, const CPoint& b, const CPoint& point) noexcept {
+// Whether the line through a and b, at point.x, lies strictly ahead of point on the ray toward
+// increasing y; the edge must not be vertical.
+bool rayMeetsEdgeLine(const CPoint& a, const CPoint& b, const CPoint& point) noexcept {
     const double ax = intToDouble(a.x);
     const double ay = intToDouble(a.y);
     const double edgeY =
@@ -54,7 +54,7 @@ bool belowEdge(const CPoint& a, const CPoint& b, const CPoint& point) noexcept {
 // of point.x, so every vertex is counted once whatever the edges' directions, and a point level
 // with an extreme vertex but outside the polygon is not counted in.
 bool edgeCrossesRayHalfOpen(const CPoint& a, const CPoint& b, const CPoint& point) noexcept {
-    return (a.x <= point.x) != (b.x <= point.x) && belowEdge(a, b, point);
+    return (a.x <= point.x) != (b.x <= point.x) && rayMeetsEdgeLine(a, b, point);
 }
 
 }  // namespace
@@ -92,7 +92,7 @@ bool crossesRay(const CPoint& a, const CPoint& b, const CPoint& point) noexcept 
     // Compared instead of multiplied, so that far-apart coordinates cannot overflow.
     const bool strictlyBetween =
         (a.x < point.x && point.x < b.x) || (b.x < point.x && point.x < a.x);
-    return (strictlyBetween || point.x == b.x) && belowEdge(a, b, point);
+    return (strictlyBetween || point.x == b.x) && rayMeetsEdgeLine(a, b, point);
 }
 
 int distanceToPolyline(const std::vector<CPoint>& points, const CPoint& point) noexcept {
