@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geometry/color.h"
+
 #include <boost/shared_ptr.hpp>
 
 #include <string>
@@ -36,6 +38,7 @@ const std::string sheetModifiedMarker = "THIS SHEET WAS MODIFIED BY QUORVEL";
 const std::string sheetAutoUpdatedMarker =
     "THIS SHEET IS AUTOMATICALLY UPDATED BY QUORVEL. PLEASE DO NOT MODIFY.";
 const std::string readOnlySheetProperty = "$$Internal___ReadOnlySheet";
+const CColor headerDefaultColor = defaultColor();
 const std::string barSeparator = "|";
 const std::string newlinePlus = "\n+";
 

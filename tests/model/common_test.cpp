@@ -17,4 +17,9 @@ TEST(CommonConstantsTest, TextsAreExact) {
     EXPECT_EQ(vy::newlinePlus[1], '+');
 }
 
+TEST(CommonConstantsTest, HeaderColourIsTheUnsetColour) {
+    EXPECT_EQ(vy::headerDefaultColor, defaultColor());
+    EXPECT_EQ(vy::headerDefaultColor.r, -1);
+}
+
 }  // namespace
