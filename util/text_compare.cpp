@@ -1,14 +1,31 @@
 #include "util/text_compare.h"
 
-#include <algorithm>
+#include "util/platform_text.h"
 
-namespace {
-unsigned char lowerAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
-}  // namespace
+bool equalsNoCase(const char* a, const char* b) {
+    return platform::stricmp(a, b) == 0;
+}
 
 bool equalsNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lowerAscii(static_cast<unsigned char>(x)) ==
-                      lowerAscii(static_cast<unsigned char>(y));
-           });
+    return equalsNoCase(a.c_str(), b.c_str());
+}
+
+bool equalsNoCase(const char* a, const std::string& b) {
+    return equalsNoCase(a, b.c_str());
+}
+
+bool equalsNoCase(const std::string& a, const char* b) {
+    return equalsNoCase(a.c_str(), b);
+}
+
+bool equalsNoCase(const std::wstring& a, const std::wstring& b) {
+    return platform::wcsicmp(a.c_str(), b.c_str()) == 0;
+}
+
+bool equalsNoCase(const wchar_t* a, const std::wstring& b) {
+    return platform::wcsicmp(a, b.c_str()) == 0;
+}
+
+bool equalsNoCase(const std::wstring& a, const wchar_t* b) {
+    return platform::wcsicmp(a.c_str(), b) == 0;
 }

@@ -1,0 +1,7 @@
+#include "model/graph.h"
+
+namespace vy {
+
+IGraph::~IGraph() = default;
+
+}  // namespace vy

@@ -1,0 +1,7 @@
+#include "model/style.h"
+
+namespace vy {
+
+IStyle::~IStyle() = default;
+
+}  // namespace vy
