@@ -241,7 +241,7 @@ bool isAscii(unsigned int code) {
 }
 
 bool isBracketChar(char c) {
-    return c != '\0' && std::string("()<>[]{}").find(c) != std::string::npos;
+    return std::string("()<>[]{}").find(c) != std::string::npos;
 }
 
 bool isSlash(char c) {
