@@ -1,5 +1,6 @@
 #include "strokefont/stroke_font_table.h"
 
+#include "util/path_grammar.h"
 #include "util/path_text.h"
 
 StrokeFont* strokeFontTable[kStrokeFontCount] = {};
@@ -48,7 +49,8 @@ void loadStrokeFonts(const std::string& folder) noexcept {
             if (strokeFontTable[i]) {
                 continue;
             }
-            const boost::filesystem::path file = toPath(folder) / (strokeFontFileName(i) + ".stk");
+            const boost::filesystem::path file =
+                pathAppend(toPath(folder), strokeFontFileName(i) + ".stk");
             strokeFontTable[i] = readStrokeFont(file.string().c_str());
         }
     } catch (...) {

@@ -24,6 +24,10 @@ bool isOrientationMirrored(int orientation) noexcept {
     return orientation >= 4 && orientation <= 7;
 }
 
+int textJustification(const vy::Text& text) noexcept {
+    return text.justification;
+}
+
 StrokeCache* createStrokeRenderer(CStrokeSegmentSink* sink, int index, int size,
                                   int angle) noexcept {
     StrokeCache* cache = createStrokeCache(strokeSegmentCallback, sink);
@@ -40,6 +44,27 @@ CStrokeFonts::CStrokeFonts(const std::string& folder)
     : m_loader(std::make_unique<CStrokeFontLoader>(folder)) {}
 
 CStrokeFonts::~CStrokeFonts() = default;
+
+void CStrokeFonts::drawText(std::vector<StrokeSegment>* out, const vy::Text& text,
+                            const std::string& fontName, bool underline) const noexcept {
+    StrokeCache* renderer = nullptr;
+    try {
+        const int index = strokeFontIndex(fontName);
+        const int flags = (underline ? kStrokeUnderline : 0) | textJustification(text);
+        CStrokeSegmentSink sink;
+        sink.setTarget(out);
+        renderer =
+            createStrokeRenderer(&sink, index, text.size, orientationAngle(text.orientation));
+        if (renderer) {
+            int x = text.x;
+            int y = text.y;
+            drawStrokeString(renderer, text.text.c_str(), &x, &y, flags);
+        }
+    } catch (...) {
+        // What was drawn before the failure stays in *out.
+    }
+    freeStrokeCache(renderer);
+}
 
 std::pair<int, int> CStrokeFonts::textExtent(const std::string& text, const std::string& fontName,
                                              int size) const noexcept {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/text_records.h"
 #include "strokefont/stroke_cache.h"
 #include "strokefont/stroke_font_table.h"
 #include "strokefont/stroke_segment.h"
@@ -17,6 +18,9 @@ int orientationAngle(int orientation) noexcept;
 
 // True for the mirrored codes 4..7, which stroke texts draw like 0..3.
 bool isOrientationMirrored(int orientation) noexcept;
+
+// The whole justification field of a text record: the code and the decoration bits.
+int textJustification(const vy::Text& text) noexcept;
 
 // A renderer for slot index at the given size (box and spacing) and angle whose segments go to
 // sink. An empty slot draws with slot 0. Null when out of memory.
@@ -34,6 +38,14 @@ class CStrokeFonts final {
 
     CStrokeFonts(const CStrokeFonts&) = delete;
     CStrokeFonts& operator=(const CStrokeFonts&) = delete;
+
+    // Appends the segments of a text record drawn in fontName (a name that is not a stroke font
+    // draws with "STROKE:FIXED"), turned by its orientation (mirrored codes drawn unmirrored),
+    // justified by its justification field and decorated by its decoration bits, underlined also
+    // when underline is set. Draws nothing when the font's slot and slot 0 are empty; segments
+    // appended before a failure stay.
+    void drawText(std::vector<StrokeSegment>* out, const vy::Text& text,
+                  const std::string& fontName, bool underline) const noexcept;
 
     // Width and height of text in fontName at size, at angle 0; (0, 0) when the font's slot is
     // empty or on any failure.

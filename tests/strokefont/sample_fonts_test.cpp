@@ -29,6 +29,9 @@ TEST(SampleFonts, AllThirteenLoad) {
         const auto [width, height] = fonts.textExtent("Ag", strokeNameOf(i), 100);
         EXPECT_GT(width, 0);
         EXPECT_EQ(height, 100);
+        std::vector<StrokeSegment> segments;
+        fonts.drawText(&segments, vy::Text(0, 0, 100, 1, 5, "Ag"), strokeNameOf(i), true);
+        EXPECT_GT(segments.size(), 2u);
     }
 }
 

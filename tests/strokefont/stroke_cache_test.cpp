@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <map>
 
 #include "stroke_test_support.h"
 #include "strokefont/stroke_cache.h"
@@ -11,18 +10,6 @@
 namespace {
 
 using Segments = std::vector<StrokeSegment>;
-
-// A font of glyphCount glyphs: glyph 0 holds two moves that span the cell (0, 0)..(cellX,
-// cellY) and draw nothing; the other glyphs are empty unless given.
-std::string fontText(int version, int glyphCount, int cellX, int cellY,
-                     const std::map<int, GlyphSpec>& glyphs, int emptyAdvance = 0) {
-    std::vector<GlyphSpec> all = emptyGlyphs(glyphCount, emptyAdvance);
-    all[0].points = {{'m', 0, 0}, {'m', cellX, cellY}};
-    for (const auto& [code, glyph] : glyphs) {
-        all[static_cast<std::size_t>(code)] = glyph;
-    }
-    return stkText(version, all);
-}
 
 const GlyphSpec kDiagonal{6, {{'m', 0, 0}, {'d', 9, 9}}};
 const GlyphSpec kDash{4, {{'m', 0, 0}, {'d', 4, 0}}};

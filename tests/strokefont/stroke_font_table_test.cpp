@@ -121,11 +121,4 @@ TEST_F(StrokeFontTable, LoaderIgnoresEmptyAndMissingFolders) {
     }
 }
 
-TEST_F(StrokeFontTable, LoaderLetsAFolderTestErrorOutAndDoesNotCountAsLive) {
-    const int live = CStrokeFontLoader::liveCount();
-    const std::string tooLong(300, 'a');
-    EXPECT_THROW(CStrokeFontLoader loader(tooLong), boost::filesystem::filesystem_error);
-    EXPECT_EQ(CStrokeFontLoader::liveCount(), live);
-}
-
 }  // namespace

@@ -33,6 +33,16 @@ std::string stkText(int version, const std::vector<GlyphSpec>& glyphs) {
     return out.str();
 }
 
+std::string fontText(int version, int glyphCount, int cellX, int cellY,
+                     const std::map<int, GlyphSpec>& glyphs, int emptyAdvance) {
+    std::vector<GlyphSpec> all = emptyGlyphs(glyphCount, emptyAdvance);
+    all[0].points = {{'m', 0, 0}, {'m', cellX, cellY}};
+    for (const auto& [code, glyph] : glyphs) {
+        all[static_cast<std::size_t>(code)] = glyph;
+    }
+    return stkText(version, all);
+}
+
 TempFolder::TempFolder()
     : m_path(boost::filesystem::temp_directory_path() /
              boost::filesystem::unique_path("strokefont-%%%%-%%%%-%%%%")) {

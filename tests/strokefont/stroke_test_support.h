@@ -1,6 +1,7 @@
 #pragma once
 
 #include <boost/filesystem/path.hpp>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -29,6 +30,11 @@ std::vector<GlyphSpec> emptyGlyphs(int count, int advance = 0);
 
 // A well-formed ".stk" text of the given version; glyph i is code i.
 std::string stkText(int version, const std::vector<GlyphSpec>& glyphs);
+
+// A font of glyphCount glyphs: glyph 0 holds two moves that span the cell (0, 0)..(cellX,
+// cellY) and draw nothing; the other glyphs are empty (with emptyAdvance) unless given.
+std::string fontText(int version, int glyphCount, int cellX, int cellY,
+                     const std::map<int, GlyphSpec>& glyphs, int emptyAdvance = 0);
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder final {
