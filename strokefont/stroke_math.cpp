@@ -1,0 +1,65 @@
+#include "strokefont/stroke_math.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+std::array<double, 91> makeCosDegTable() {
+    const double radiansPerDegree = std::acos(-1.0) / 180.0;
+    std::array<double, 91> table{};
+    for (int i = 0; i < 90; ++i) {
+        table[i] = std::cos(i * radiansPerDegree);
+    }
+    table[0] = 1.0;
+    table[90] = 0.0;
+    return table;
+}
+
+int saturateDouble(double value) {
+    if (value >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+const std::array<double, 91> cosDegTable = makeCosDegTable();
+
+double cosDegLookup(int degrees) noexcept {
+    int b = std::abs(degrees % 360);
+    if (b > 180) {
+        b = 360 - b;
+    }
+    return b <= 90 ? cosDegTable[b] : -cosDegTable[180 - b];
+}
+
+double cosDeg(int degrees) noexcept {
+    return cosDegLookup(degrees);
+}
+
+// Reduced first so that subtracting 90 cannot overflow.
+double sinDeg(int degrees) noexcept {
+    return cosDegLookup(degrees % 360 - 90);
+}
+
+int saturateToInt(long long value) noexcept {
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}
+
+int floorToInt(double value) noexcept {
+    return saturateDouble(std::floor(value));
+}
+
+int roundUpToInt(double value) noexcept {
+    return saturateDouble(std::floor(value + 0.5));
+}
+
+int truncateToInt(double value) noexcept {
+    return saturateDouble(std::trunc(value));
+}
