@@ -1,5 +1,7 @@
 #include "util/date_text.h"
 
+#include "user_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -110,6 +112,14 @@ TEST_F(DateTextInCet, RelativeTexts) {
 TEST_F(DateTextInCet, TodayString) {
     EXPECT_EQ(todayString(local(2020, 3, 5, 10, 0)), "Mar 05 2020");
     EXPECT_EQ(todayString().size(), std::string("Mar 05 2020").size());
+}
+
+TEST_F(DateTextInCet, IgnoreProcessLocale) {
+    const ScopedUserLocale userLocale;
+    if (!userLocale.active()) {
+        GTEST_SKIP() << "no user locale installed";
+    }
+    EXPECT_EQ(todayString(local(2020, 3, 5, 10, 0)), "Mar 05 2020");
 }
 
 TEST(DateText, Differences) {
