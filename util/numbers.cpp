@@ -1,5 +1,6 @@
 #include "util/numbers.h"
 
+#include "util/file_system.h"
 #include "util/platform_text.h"
 #include "util/string_utils.h"
 #include "util/text_compare.h"
@@ -236,6 +237,11 @@ std::string formatByteSize(int byteCount) {
         return formatGroupedDecimal(byteCount * (1.0 / 1024), 2) + " KB";
     }
     return formatGroupedDecimal(kib * (1.0 / 1024), 2) + " MB";
+}
+
+std::string fileSizeText(const boost::filesystem::path& file) {
+    const std::int32_t size = fileSize(file);
+    return size == 0 ? std::string() : formatByteSize(size);
 }
 
 bool isInteger(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/filesystem/path.hpp>
 #include <cstdint>
 #include <string>
 
@@ -52,6 +53,8 @@ std::string formatGrouped(int value);
 std::string formatGroupedDecimal(double value, int decimals);
 // "1 023 bytes", "1.50 KB", "2 048.00 MB".
 std::string formatByteSize(int byteCount);
+// "" when the file's size is 0 or cannot be read (or is 2 GiB or more), else formatByteSize.
+std::string fileSizeText(const boost::filesystem::path& file);
 
 // Text tests.
 // Not empty and only '-' and digits.

@@ -2,16 +2,44 @@
 
 #include "util/platform_text.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
+namespace fs = boost::filesystem;
 
 namespace platform {
 
 namespace {
 
+constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
 bool isSeparator(char c) {
     return c == '/' || c == '\\';
+}
+
+bool statOs(const std::string& osPath, struct stat& info) {
+    return ::stat(osPath.c_str(), &info) == 0;
+}
+
+bool isReadOnlyMode(mode_t mode) {
+    return (mode & writeBits) == 0;
+}
+
+bool opensForWriting(const char* mode) {
+    return std::strpbrk(mode, "wa+") != nullptr;
+}
+
+template <typename Value>
+bool fitsInt32(Value value) {
+    return value >= std::numeric_limits<std::int32_t>::min() &&
+           value <= std::numeric_limits<std::int32_t>::max();
 }
 
 }  // namespace
@@ -33,8 +61,8 @@ std::string toOsPath(const std::string& pathText) {
     return os;
 }
 
-boost::filesystem::path toOsPath(const boost::filesystem::path& path) {
-    return boost::filesystem::path(toOsPath(path.string()));
+fs::path toOsPath(const fs::path& path) {
+    return fs::path(toOsPath(path.string()));
 }
 
 std::string shortPathName(const std::string& pathText) {
@@ -42,12 +70,166 @@ std::string shortPathName(const std::string& pathText) {
 }
 
 std::FILE* openFile(const std::string& pathText, const char* mode) {
-    const std::string os = toOsPath(pathText);
-    struct stat info {};
-    if (::stat(os.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (!mode) {
+        errno = EINVAL;
         return nullptr;
     }
+    const std::string os = toOsPath(pathText);
+    struct stat info {};
+    if (statOs(os, info)) {
+        if (S_ISDIR(info.st_mode) || (opensForWriting(mode) && isReadOnlyMode(info.st_mode))) {
+            errno = EACCES;
+            return nullptr;
+        }
+    }
     return std::fopen(os.c_str(), mode);
+}
+
+int readTextChar(std::FILE* file) {
+    const int c = std::fgetc(file);
+    if (c != '\r') {
+        return c;
+    }
+    const int next = std::fgetc(file);
+    if (next == '\n') {
+        return '\n';
+    }
+    if (next != EOF) {
+        std::ungetc(next, file);
+    }
+    return c;
+}
+
+int access(const std::string& pathText, int mode) {
+    const std::string os = toOsPath(pathText);
+    int osMode = F_OK;
+    if (mode & 2) {
+        osMode |= W_OK;
+    }
+    if (mode & 4) {
+        osMode |= R_OK;
+    }
+    if (::access(os.c_str(), osMode) != 0) {
+        return -1;
+    }
+    struct stat info {};
+    if ((mode & 2) && (!statOs(os, info) || isReadOnlyMode(info.st_mode))) {
+        return -1;
+    }
+    return 0;
+}
+
+std::uint32_t getFileAttributes(const std::string& pathText) {
+    struct stat info {};
+    if (!statOs(toOsPath(pathText), info)) {
+        return invalidFileAttributes;
+    }
+    std::uint32_t attributes = 0;
+    if (S_ISDIR(info.st_mode)) {
+        attributes |= fileAttributeDirectory;
+    }
+    if (isReadOnlyMode(info.st_mode)) {
+        attributes |= fileAttributeReadOnly;
+    }
+    return attributes == 0 ? fileAttributeNormal : attributes;
+}
+
+bool setFileAttributes(const std::string& pathText, std::uint32_t attributes) {
+    const std::string os = toOsPath(pathText);
+    struct stat info {};
+    if (!statOs(os, info)) {
+        return false;
+    }
+    const mode_t permissions = info.st_mode & 07777;
+    const mode_t changed =
+        (attributes & fileAttributeReadOnly) ? (permissions & ~writeBits) : (permissions | S_IWUSR);
+    return ::chmod(os.c_str(), changed) == 0;
+}
+
+bool deleteFile(const std::string& pathText) {
+    const std::string os = toOsPath(pathText);
+    struct stat info {};
+    if (!statOs(os, info)) {
+        return false;
+    }
+    if (S_ISDIR(info.st_mode) || isReadOnlyMode(info.st_mode)) {
+        errno = EACCES;
+        return false;
+    }
+    return ::unlink(os.c_str()) == 0;
+}
+
+bool makeDirectory(const std::string& pathText) {
+    return ::mkdir(toOsPath(pathText).c_str(), 0777) == 0;
+}
+
+bool stat32(const std::string& pathText, FileStatus32& status) {
+    struct stat info {};
+    if (!statOs(toOsPath(pathText), info)) {
+        return false;
+    }
+    if (!fitsInt32(info.st_mtime) || !fitsInt32(info.st_size)) {
+        errno = EOVERFLOW;
+        return false;
+    }
+    status.modificationTime = static_cast<std::int32_t>(info.st_mtime);
+    status.size = static_cast<std::int32_t>(info.st_size);
+    status.isDirectory = S_ISDIR(info.st_mode);
+    return true;
+}
+
+bool utime32(const std::string& pathText, std::int32_t moment) {
+    struct utimbuf times {};
+    times.actime = moment;
+    times.modtime = moment;
+    return ::utime(toOsPath(pathText).c_str(), &times) == 0;
+}
+
+bool sameFile(const std::string& a, const std::string& b) {
+    struct stat infoA {};
+    struct stat infoB {};
+    return statOs(toOsPath(a), infoA) && statOs(toOsPath(b), infoB) &&
+           infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino;
+}
+
+bool renameNoReplace(const fs::path& from, const fs::path& to, boost::system::error_code& error) {
+    const std::string osFrom = toOsPath(from.string());
+    const std::string osTo = toOsPath(to.string());
+    error.clear();
+    if (::renameat2(AT_FDCWD, osFrom.c_str(), AT_FDCWD, osTo.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    int failure = errno;
+    // File systems without the no-replace flag: a hard link fails on an existing target just as
+    // atomically; folders cannot be linked, so they are not renamed there.
+    if (failure == EINVAL || failure == ENOSYS || failure == ENOTSUP) {
+        struct stat info {};
+        if (::lstat(osFrom.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) {
+            if (::link(osFrom.c_str(), osTo.c_str()) == 0) {
+                if (::unlink(osFrom.c_str()) == 0) {
+                    return true;
+                }
+                failure = errno;
+                ::unlink(osTo.c_str());
+            } else {
+                failure = errno;
+            }
+        }
+    }
+    error.assign(failure, boost::system::system_category());
+    return false;
+}
+
+fs::file_status status(const fs::path& path) {
+    return fs::status(toOsPath(path));
+}
+
+bool createDirectories(const fs::path& path) {
+    return fs::create_directories(toOsPath(path));
+}
+
+std::uintmax_t removeAll(const fs::path& path) {
+    return fs::remove_all(toOsPath(path));
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <boost/filesystem/operations.hpp>
 #include <boost/filesystem/path.hpp>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -22,7 +24,58 @@ boost::filesystem::path toOsPath(const boost::filesystem::path& path);
 // unchanged, as the Windows call gives it back when there is no short form.
 std::string shortPathName(const std::string& pathText);
 
-// fopen of a path text. Opening a folder fails, as it does on Windows.
+// fopen of a path text, in binary. Opening a folder fails, as it does on Windows, and so does
+// opening a read-only file (see attributes below) for writing or appending.
 std::FILE* openFile(const std::string& pathText, const char* mode);
+
+// A character read as a Windows text stream reads it: CR LF comes back as LF (a CR before
+// anything else stays). EOF at the end or on an error.
+int readTextChar(std::FILE* file);
+
+// _access: mode 0 existence, 2 write, 4 read, 6 read and write; 0 when allowed, else -1. Write
+// access also needs the file not to be read-only, as on Windows (whoever runs the program).
+int access(const std::string& pathText, int mode);
+
+// File attributes in the Windows form. A file is read-only when it has no write permission bit
+// for anyone; setting the attribute removes every write bit, clearing it gives the owner write
+// permission back.
+constexpr std::uint32_t fileAttributeReadOnly = 0x1;
+constexpr std::uint32_t fileAttributeDirectory = 0x10;
+constexpr std::uint32_t fileAttributeNormal = 0x80;
+constexpr std::uint32_t invalidFileAttributes = 0xFFFFFFFF;
+// invalidFileAttributes when the path cannot be queried.
+std::uint32_t getFileAttributes(const std::string& pathText);
+// Only the read-only bit is applied; false when the path cannot be changed.
+bool setFileAttributes(const std::string& pathText, std::uint32_t attributes);
+
+// DeleteFile: removes a file (not a folder); a read-only file is not removed.
+bool deleteFile(const std::string& pathText);
+// _mkdir: one level; false when it exists or its parent is missing.
+bool makeDirectory(const std::string& pathText);
+
+// _stat32: modification time and size as 32-bit values. False when the status cannot be read or
+// a value does not fit 32 bits (a file of 2 GiB or more, a time after January 2038).
+struct FileStatus32 final {
+    std::int32_t modificationTime = 0;
+    std::int32_t size = 0;
+    bool isDirectory = false;
+};
+bool stat32(const std::string& pathText, FileStatus32& status);
+// _utime32: access and modification time both set to `moment`.
+bool utime32(const std::string& pathText, std::int32_t moment);
+
+// True when both texts name one existing file (the same device and inode).
+bool sameFile(const std::string& a, const std::string& b);
+
+// Renames only when `to` does not exist, in one step, so a target that appears meanwhile is never
+// overwritten. False, with `error` set, when `to` exists or the rename fails otherwise.
+bool renameNoReplace(const boost::filesystem::path& from, const boost::filesystem::path& to,
+                     boost::system::error_code& error);
+
+// Boost.Filesystem on the OS form of the path. The throwing forms throw
+// boost::filesystem::filesystem_error.
+boost::filesystem::file_status status(const boost::filesystem::path& path);
+bool createDirectories(const boost::filesystem::path& path);
+std::uintmax_t removeAll(const boost::filesystem::path& path);
 
 }  // namespace platform

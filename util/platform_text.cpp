@@ -1,10 +1,10 @@
 #include "util/platform_text.h"
 
-#include <locale.h>
+#include "util/c_locale.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -28,11 +28,6 @@ int compareLowered(const Char* a, const Char* b, std::size_t count) noexcept {
         }
     }
     return 0;
-}
-
-locale_t cLocale() noexcept {
-    static const locale_t locale = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
 }
 
 // Adds one unit in the last place of a text of decimal digits.

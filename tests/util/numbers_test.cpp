@@ -1,9 +1,10 @@
 #include "util/numbers.h"
 
+#include "user_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -233,15 +234,8 @@ TEST(Numbers, DoubleTexts) {
 
 // Qt's application object sets the user's locale; numbers must not follow it.
 TEST(Numbers, IgnoreProcessLocale) {
-    const char* chosen = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "C.UTF-8"}) {
-        if (std::setlocale(LC_ALL, name)) {
-            chosen = name;
-            break;
-        }
-    }
-    if (!chosen || std::string(chosen).rfind("C.", 0) == 0) {
-        std::setlocale(LC_ALL, "C");
+    const ScopedUserLocale userLocale;
+    if (!userLocale.active()) {
         GTEST_SKIP() << "no locale with a decimal comma installed";
     }
     EXPECT_EQ(toDouble("2.5"), 2.5);
@@ -249,7 +243,6 @@ TEST(Numbers, IgnoreProcessLocale) {
     EXPECT_EQ(doubleToString(2.5), "2.5");
     EXPECT_EQ(formatFixed(2.5), "2.500000");
     EXPECT_EQ(formatGroupedDecimal(1234.5, 2), "1 234.50");
-    std::setlocale(LC_ALL, "C");
 }
 
 TEST(Numbers, FixedAnswers) {
