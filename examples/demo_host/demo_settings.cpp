@@ -21,21 +21,47 @@ tpw::FontDescription DemoFontMapper::font(int fontNumber) {
     return found != fonts.end() ? found->second : kSans;
 }
 
-tpw::FontDescription DemoGraphicalSettings::attributeFont() { return kSans; }
-tpw::FontDescription DemoGraphicalSettings::labelFont() { return kSans; }
-tpw::FontDescription DemoGraphicalSettings::textFont() { return kSans; }
+tpw::FontDescription DemoGraphicalSettings::attributeFont() {
+    return kSans;
+}
+tpw::FontDescription DemoGraphicalSettings::labelFont() {
+    return kSans;
+}
+tpw::FontDescription DemoGraphicalSettings::textFont() {
+    return kSans;
+}
 
-int DemoGraphicalSettings::attributeColor() { return 0x006000; }
-int DemoGraphicalSettings::labelColor() { return 0x000080; }
-int DemoGraphicalSettings::textColor() { return 0x400040; }
-int DemoGraphicalSettings::backgroundColor() { return 0xFFFDF0; }
+int DemoGraphicalSettings::attributeColor() {
+    return 0x006000;
+}
+int DemoGraphicalSettings::labelColor() {
+    return 0x000080;
+}
+int DemoGraphicalSettings::textColor() {
+    return 0x400040;
+}
+int DemoGraphicalSettings::backgroundColor() {
+    return 0xFFFDF0;
+}
 
-vy::GraphStyle DemoGraphicalSettings::portStyle() { return vy::GraphStyle(0x800000, 0, 0, 0); }
-vy::GraphStyle DemoGraphicalSettings::arcStyle() { return kOutline; }
-vy::GraphStyle DemoGraphicalSettings::circleStyle() { return kOutline; }
-vy::GraphStyle DemoGraphicalSettings::polylineStyle() { return kOutline; }
-vy::GraphStyle DemoGraphicalSettings::boxStyle() { return kOutline; }
+vy::GraphStyle DemoGraphicalSettings::portStyle() {
+    return vy::GraphStyle(0x800000, 0, 0, 0);
+}
+vy::GraphStyle DemoGraphicalSettings::arcStyle() {
+    return kOutline;
+}
+vy::GraphStyle DemoGraphicalSettings::circleStyle() {
+    return kOutline;
+}
+vy::GraphStyle DemoGraphicalSettings::polylineStyle() {
+    return kOutline;
+}
+vy::GraphStyle DemoGraphicalSettings::boxStyle() {
+    return kOutline;
+}
 
-tpw::IFontMapper* DemoGraphicalSettings::fontMapper() { return &mapper; }
+tpw::IFontMapper* DemoGraphicalSettings::fontMapper() {
+    return &mapper;
+}
 
 }  // namespace demo
