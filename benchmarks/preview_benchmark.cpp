@@ -20,16 +20,22 @@ vy::CSymbol& symbolWithFigures(int count) {
     for (; built < count; ++built) {
         auto style = boost::make_shared<vy::CGraphStyle>();
         // A handful of distinct styles, as real symbols have.
-        style->setGraphStyle(boost::make_shared<vy::GraphStyle>(0x101010 * (built % 8), built % 3,
-                                                                built % 4, 0));
+        style->setGraphStyle(
+            boost::make_shared<vy::GraphStyle>(0x101010 * (built % 8), built % 3, built % 4, 0));
         boost::shared_ptr<vy::IGraph> element;
         switch (built % 4) {
-            case 0: element = boost::make_shared<vy::b_line>(built, 0, built + 10, 10); break;
-            case 1: element = boost::make_shared<vy::c_line>(built, 20, 5); break;
-            case 2: element = boost::make_shared<vy::a_line>(built, 0, built + 5, 5, built + 10, 0); break;
+            case 0:
+                element = boost::make_shared<vy::b_line>(built, 0, built + 10, 10);
+                break;
+            case 1:
+                element = boost::make_shared<vy::c_line>(built, 20, 5);
+                break;
+            case 2:
+                element = boost::make_shared<vy::a_line>(built, 0, built + 5, 5, built + 10, 0);
+                break;
             default:
-                element = boost::make_shared<vy::l_line>(
-                    std::vector<CPoint>{CPoint(built, 0), CPoint(built + 5, 9), CPoint(built + 9, 2)});
+                element = boost::make_shared<vy::l_line>(std::vector<CPoint>{
+                    CPoint(built, 0), CPoint(built + 5, 9), CPoint(built + 9, 2)});
         }
         auto figure = boost::make_shared<vy::CFigure>(element);
         figure->setStyle(style);

@@ -7,7 +7,7 @@
 // (translate, inflate, adjust, extend, unite) do not, so isValid tells whether it still holds.
 // All edges belong to the rectangle.
 class CRect {
-  public:
+public:
     CRect() noexcept = default;
     CRect(int left, int top, int right, int bottom) noexcept;
     CRect(const CPoint& topLeft, const CPoint& bottomRight) noexcept;
@@ -51,7 +51,7 @@ class CRect {
     bool operator==(const CRect& other) const noexcept;
     bool operator!=(const CRect& other) const noexcept { return !(*this == other); }
 
-  private:
+private:
     int left_ = 0;
     int top_ = 0;
     int right_ = 0;

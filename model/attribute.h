@@ -13,7 +13,7 @@ struct Attr;
 // An attribute of a symbol or a port. The host's subclass keeps the text record and decides
 // what a new display mode does; the model only keeps the font style and the text variants.
 class CAttribute : private boost::noncopyable, public CVariants {
-  public:
+public:
     virtual ~CAttribute();
 
     // Never null; the same record on every call.
@@ -25,10 +25,10 @@ class CAttribute : private boost::noncopyable, public CVariants {
     const CFontStyle* fontStyle() const noexcept;
     void setFontStyle(const boost::shared_ptr<CFontStyle>& fontStyle) noexcept;
 
-  protected:
+protected:
     CAttribute();
 
-  private:
+private:
     boost::shared_ptr<CFontStyle> m_fontStyle;
 };
 

@@ -10,7 +10,7 @@ namespace vy {
 // One figure of a symbol: a graphic element and its optional style, a CGraphStyle for arcs,
 // boxes, circles and polylines and a CFontStyle for texts.
 class CFigure : private boost::noncopyable {
-  public:
+public:
     explicit CFigure(const boost::shared_ptr<IGraph>& element);
     virtual ~CFigure();
 
@@ -21,7 +21,7 @@ class CFigure : private boost::noncopyable {
     const IStyle* style() const noexcept;
     void setStyle(const boost::shared_ptr<IStyle>& style) noexcept;
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

@@ -10,7 +10,7 @@ struct FontStyle;
 
 // Style of texts: a font-style record and a base style, either of them optional.
 class CFontStyle : public IStyle {
-  public:
+public:
     CFontStyle();
     ~CFontStyle() override;
     CFontStyle(const CFontStyle&) = delete;
@@ -23,7 +23,7 @@ class CFontStyle : public IStyle {
     // Null when no record is set.
     const FontStyle* fontStyle() const noexcept;
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

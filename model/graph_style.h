@@ -10,7 +10,7 @@ struct GraphStyle;
 
 // Style of lines and areas: a graph-style record and a base style, either of them optional.
 class CGraphStyle : public IStyle {
-  public:
+public:
     CGraphStyle();
     ~CGraphStyle() override;
     CGraphStyle(const CGraphStyle&) = delete;
@@ -23,7 +23,7 @@ class CGraphStyle : public IStyle {
     // Null when no record is set.
     const GraphStyle* graphStyle() const noexcept;
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

@@ -19,7 +19,7 @@ struct J_line;
 // The symbol header: eight optional records, each of its own kind. The model reads only the
 // name record (the symbol name in the header's letter case) and the units record (unit code).
 class CHeader : private boost::noncopyable {
-  public:
+public:
     CHeader();
     ~CHeader();
 
@@ -48,7 +48,7 @@ class CHeader : private boost::noncopyable {
     const J_line* units() const noexcept;
     void setUnits(const boost::shared_ptr<J_line>& record) noexcept;
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

@@ -10,7 +10,7 @@ struct L_line;
 
 // A port's pin-name label: its label record, font style and text variants.
 class CLabel : private boost::noncopyable, public CVariants {
-  public:
+public:
     explicit CLabel(const boost::shared_ptr<L_line>& text);
     virtual ~CLabel();
 
@@ -21,7 +21,7 @@ class CLabel : private boost::noncopyable, public CVariants {
     const CFontStyle* fontStyle() const noexcept;
     void setFontStyle(const boost::shared_ptr<CFontStyle>& fontStyle) noexcept;
 
-  private:
+private:
     boost::shared_ptr<L_line> m_text;
     boost::shared_ptr<CFontStyle> m_fontStyle;
 };

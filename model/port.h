@@ -14,7 +14,7 @@ struct P_line;
 // One port of a symbol: its port record, the pin line's style, the pin-name label and the
 // port's attributes.
 class CPort : private boost::noncopyable {
-  public:
+public:
     explicit CPort(const boost::shared_ptr<P_line>& record);
     ~CPort();
 
@@ -38,7 +38,7 @@ class CPort : private boost::noncopyable {
     // The value part of the first attribute named "#"; empty when there is none.
     std::string pinNumber() const;
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

@@ -12,7 +12,7 @@ namespace vy {
 // One schematic symbol as the host hands it over: header, attributes, figures and ports, an
 // index of the ports by port id, and the symbol's own name.
 class CSymbol : private boost::noncopyable {
-  public:
+public:
     CSymbol();
     ~CSymbol();
 
@@ -48,7 +48,7 @@ class CSymbol : private boost::noncopyable {
     // when none does.
     bool setAttributeDisplay(const std::string& name, int mode);
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

@@ -14,7 +14,7 @@ struct Text;
 
 // A free text of a symbol's figures: its text record and its text variants.
 class CText : private boost::noncopyable, public IGraph, public CVariants {
-  public:
+public:
     explicit CText(const boost::shared_ptr<Text>& text);
     ~CText() override;
 
@@ -22,7 +22,7 @@ class CText : private boost::noncopyable, public IGraph, public CVariants {
 
     const Text* text() const noexcept;
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

@@ -10,7 +10,7 @@ namespace vy {
 
 // A list of text variants, the base of texts, labels and attributes.
 class CVariants {
-  public:
+public:
     CVariants();
     ~CVariants();
     CVariants(const CVariants&) = delete;
@@ -20,7 +20,7 @@ class CVariants {
     VariantList variants() const;
     void setVariants(const VariantList& variants);
 
-  private:
+private:
     struct Impl;
     boost::scoped_ptr<Impl> m_impl;
 };

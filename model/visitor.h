@@ -13,7 +13,7 @@ struct l_line;
 // nothing, so a subclass overriding only the IGraph form sees every element. A subclass that
 // overrides some kind forms should say `using vy::CVisitor::visit;` to keep the others visible.
 class CVisitor {
-  public:
+public:
     CVisitor() = default;
     virtual ~CVisitor();
 

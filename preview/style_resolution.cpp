@@ -9,11 +9,12 @@ namespace vysp {
 namespace {
 constexpr int kUnset = -1;
 
-int colourOr(int colour, int fallback) { return colour == kUnset ? fallback : colour; }
+int colourOr(int colour, int fallback) {
+    return colour == kUnset ? fallback : colour;
+}
 }  // namespace
 
-vy::GraphStyle resolveGraphStyleOrDefault(const vy::IStyle* style,
-                                          const vy::GraphStyle& fallback) {
+vy::GraphStyle resolveGraphStyleOrDefault(const vy::IStyle* style, const vy::GraphStyle& fallback) {
     return style ? resolveGraphStyle(*style, fallback) : fallback;
 }
 

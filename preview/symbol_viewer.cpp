@@ -104,7 +104,9 @@ CSymbolViewer::~CSymbolViewer() {
     record->scene.clear();
 }
 
-QWidget* CSymbolViewer::widget() { return &impl->view; }
+QWidget* CSymbolViewer::widget() {
+    return &impl->view;
+}
 
 void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     CSymbolGraphicsView& view = impl->view;
@@ -116,10 +118,12 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     view.setScene(nullptr);
     scene.clear();
 
-    scene.setBackgroundBrush(QBrush(makeColor(impl->settings->backgroundColor()), Qt::SolidPattern));
+    scene.setBackgroundBrush(
+        QBrush(makeColor(impl->settings->backgroundColor()), Qt::SolidPattern));
 
     CVy2QtTranslator translator(unitDivisor(symbol.header()));
-    CSymbolItemsBuilder builder(impl->styles.get(), &impl->fonts, &translator, impl->settings.get());
+    CSymbolItemsBuilder builder(impl->styles.get(), &impl->fonts, &translator,
+                                impl->settings.get());
     scene.addItem(builder.build(symbol));
     view.setScene(&scene);
 

@@ -6,7 +6,7 @@
 // slots from a folder; the fonts are unloaded when the last live loader is destroyed, so
 // destroying one holder never takes the fonts from another.
 class CStrokeFontLoader final {
-  public:
+public:
     // Loads from folder (a path text); an empty or missing folder loads nothing. A file-system
     // error of the folder test other than "does not exist" leaves as
     // boost::filesystem::filesystem_error, and the loader then does not count as live.

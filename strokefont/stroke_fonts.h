@@ -29,7 +29,7 @@ StrokeCache* createStrokeRenderer(CStrokeSegmentSink* sink, int index, int size,
 
 // Holder of the process-wide stroke fonts: loads them from a folder while it lives.
 class CStrokeFonts final {
-  public:
+public:
     // Loads every empty slot from folder (a path text). A file-system error of the folder test
     // leaves as boost::filesystem::filesystem_error.
     explicit CStrokeFonts(const std::string& folder);
@@ -52,6 +52,6 @@ class CStrokeFonts final {
     std::pair<int, int> textExtent(const std::string& text, const std::string& fontName,
                                    int size) const noexcept;
 
-  private:
+private:
     std::unique_ptr<CStrokeFontLoader> m_loader;
 };

@@ -19,11 +19,11 @@ inline bool operator!=(const StrokeSegment& a, const StrokeSegment& b) noexcept 
 
 // Collects a renderer's segments into a vector the caller owns.
 class CStrokeSegmentSink final {
-  public:
+public:
     void setTarget(std::vector<StrokeSegment>* target) noexcept { m_target = target; }
     void addSegment(int x1, int y1, int x2, int y2);
 
-  private:
+private:
     std::vector<StrokeSegment>* m_target = nullptr;
 };
 

@@ -8,17 +8,17 @@ namespace demo {
 
 // Font numbers of the demo's font table.
 class DemoFontMapper final : public tpw::IFontMapper {
-  public:
+public:
     DemoFontMapper();
     tpw::FontDescription font(int fontNumber) override;
 
-  private:
+private:
     std::map<int, tpw::FontDescription> fonts;
 };
 
 // The demo host's settings: fixed defaults of a light drawing sheet.
 class DemoGraphicalSettings final : public tpw::IGraphicalSettings {
-  public:
+public:
     tpw::FontDescription attributeFont() override;
     tpw::FontDescription labelFont() override;
     tpw::FontDescription textFont() override;
@@ -36,7 +36,7 @@ class DemoGraphicalSettings final : public tpw::IGraphicalSettings {
 
     tpw::IFontMapper* fontMapper() override;
 
-  private:
+private:
     DemoFontMapper mapper;
 };
 

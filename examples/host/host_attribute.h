@@ -11,7 +11,7 @@ namespace host {
 
 // The host's attribute: keeps an "A " or "U " record and applies a new display mode to it.
 class CHostAttribute final : public vy::CAttribute {
-  public:
+public:
     explicit CHostAttribute(const boost::shared_ptr<vy::Attr>& record);
     ~CHostAttribute() override;
 
@@ -21,7 +21,7 @@ class CHostAttribute final : public vy::CAttribute {
     // How often setDisplay was called.
     int displayCalls() const noexcept;
 
-  private:
+private:
     boost::shared_ptr<vy::Attr> m_record;
     int m_displayCalls = 0;
 };

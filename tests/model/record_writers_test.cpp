@@ -129,10 +129,10 @@ TEST(RecordWritersTest, AttributeKindsDifferOnlyInTheirKey) {
 
 // Counts flushes, to tell std::endl from a bare newline.
 class FlushCounter : public std::stringbuf {
-  public:
+public:
     int flushes = 0;
 
-  protected:
+protected:
     int sync() override {
         ++flushes;
         return std::stringbuf::sync();

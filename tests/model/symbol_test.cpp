@@ -139,7 +139,7 @@ TEST(SymbolTest, NameRecordFirstTextPlaysNoPart) {
 }
 
 class SetAttributeDisplayTest : public ::testing::Test {
-  protected:
+protected:
     void add(const std::string& text) {
         attributes.push_back(host::makeAttribute(text, 1));
         symbol.addAttribute(attributes.back());

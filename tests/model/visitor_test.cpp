@@ -39,7 +39,7 @@ struct Call {
 
 // Overrides every form and records which one each element reaches.
 class RecordingVisitor : public vy::CVisitor {
-  public:
+public:
     void visit(const vy::a_line& e) override { calls.push_back({"arc", &e}); }
     void visit(const vy::b_line& e) override { calls.push_back({"box", &e}); }
     void visit(const vy::c_line& e) override { calls.push_back({"circle", &e}); }
@@ -52,7 +52,7 @@ class RecordingVisitor : public vy::CVisitor {
 
 // Overrides only the default form.
 class DefaultOnlyVisitor : public vy::CVisitor {
-  public:
+public:
     using vy::CVisitor::visit;
     void visit(const vy::IGraph& e) override { seen.push_back(&e); }
 
@@ -61,7 +61,7 @@ class DefaultOnlyVisitor : public vy::CVisitor {
 
 // Overrides the circle form and the default form; the other kinds fall back to the default.
 class CircleVisitor : public vy::CVisitor {
-  public:
+public:
     using vy::CVisitor::visit;
     void visit(const vy::c_line& e) override { circles.push_back(&e); }
     void visit(const vy::IGraph& e) override { others.push_back(&e); }

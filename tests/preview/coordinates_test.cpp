@@ -3,8 +3,8 @@
 #include "model/header.h"
 #include "model/records.h"
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include <climits>
 #include <memory>

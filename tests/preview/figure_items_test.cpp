@@ -70,7 +70,8 @@ TEST_F(FigureItemsTest, CirclesAndArcsAreWholeEllipses) {
     EXPECT_EQ(circle->rect(), QRectF(900, -900, 200, -200));
     EXPECT_EQ(circle->spanAngle(), 360 * 16);
 
-    std::unique_ptr<QGraphicsEllipseItem> dot(makeCircleItem(context, vy::c_line(7, 8, 0), nullptr));
+    std::unique_ptr<QGraphicsEllipseItem> dot(
+        makeCircleItem(context, vy::c_line(7, 8, 0), nullptr));
     EXPECT_EQ(dot->rect(), QRectF(70, -80, 0, 0));
 
     // Through (0, 0), (10, 10), (20, 0): centre (10, 0), radius 10.
@@ -85,8 +86,7 @@ TEST_F(FigureItemsTest, PolylinesAreClosedFilledPolygons) {
     const auto style = ownStyle(0x0000FF, 1);
     std::unique_ptr<QGraphicsPolygonItem> triangle(makePolygonItem(
         context, vy::l_line({CPoint(0, 0), CPoint(10, 0), CPoint(10, 10)}), style.get()));
-    EXPECT_EQ(triangle->polygon(),
-              QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, -100)}));
+    EXPECT_EQ(triangle->polygon(), QPolygonF({QPointF(0, 0), QPointF(100, 0), QPointF(100, -100)}));
     EXPECT_EQ(triangle->fillRule(), Qt::OddEvenFill);
     EXPECT_EQ(triangle->brush().style(), Qt::SolidPattern);
     EXPECT_EQ(triangle->brush().color(), QColor(0, 0, 255));
@@ -111,7 +111,8 @@ TEST_F(FigureItemsTest, OwnStylesDrawAndMissingStylesUseTheHostDefaultOfTheKind)
     EXPECT_EQ(circle->brush().color(), QColor(0x44, 0x55, 0x66));
 
     const auto base = testing_host::baseStyle(12, 8, 1);
-    std::unique_ptr<QGraphicsRectItem> based(makeRectItem(context, vy::b_line(0, 0, 1, 1), base.get()));
+    std::unique_ptr<QGraphicsRectItem> based(
+        makeRectItem(context, vy::b_line(0, 0, 1, 1), base.get()));
     EXPECT_EQ(based->pen().color(), QColor(255, 0, 0));
     EXPECT_EQ(based->brush().style(), Qt::FDiagPattern) << "no bitmaps in this root";
 }

@@ -9,8 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 namespace {
 
@@ -46,13 +46,14 @@ protected:
 
 TEST_F(RenderedPreviewTest, FilledAndEmptyBoxesOverTheBackground) {
     // Divisor 0.1: symbol (x, y) is scene (10x, -10y).
-    addFigure<vy::b_line>(symbol, ownStyle(0x0000FF, 1), 0, 0, 10, 10);    // solid blue
-    addFigure<vy::b_line>(symbol, ownStyle(0x000000, 0), 20, 0, 30, 10);   // outline only
-    addFigure<vy::b_line>(symbol, ownStyle(0xFF0000, 1), 5, 2, 25, 8);     // red, drawn last
+    addFigure<vy::b_line>(symbol, ownStyle(0x0000FF, 1), 0, 0, 10, 10);   // solid blue
+    addFigure<vy::b_line>(symbol, ownStyle(0x000000, 0), 20, 0, 30, 10);  // outline only
+    addFigure<vy::b_line>(symbol, ownStyle(0xFF0000, 1), 5, 2, 25, 8);    // red, drawn last
     const QImage image = render();
 
     EXPECT_EQ(pixelAt(image, QPointF(20, -20)), QColor(0, 0, 255)) << "inside the blue box only";
-    EXPECT_EQ(pixelAt(image, QPointF(280, -20)), QColor(Qt::white)) << "the empty box is not filled";
+    EXPECT_EQ(pixelAt(image, QPointF(280, -20)), QColor(Qt::white))
+        << "the empty box is not filled";
     EXPECT_EQ(pixelAt(image, QPointF(80, -50)), QColor(255, 0, 0)) << "the later box is on top";
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::white)) << "background in the margin";
 }

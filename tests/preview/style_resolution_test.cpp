@@ -5,8 +5,8 @@
 #include "tests/preview/test_settings.h"
 #include "tests/preview/value_printers.h"
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include <memory>
 #include <optional>
@@ -25,7 +25,8 @@ std::unique_ptr<vy::CGraphStyle> graphStyle(std::optional<vy::GraphStyle> own,
         style->setGraphStyle(boost::make_shared<vy::GraphStyle>(*own));
     }
     if (base) {
-        style->setBaseStyle(boost::make_shared<vy::Q_line>(base->colour, base->code, base->lineStyle));
+        style->setBaseStyle(
+            boost::make_shared<vy::Q_line>(base->colour, base->code, base->lineStyle));
     }
     return style;
 }
@@ -37,7 +38,8 @@ std::unique_ptr<vy::CFontStyle> fontStyle(std::optional<vy::FontStyle> own,
         style->setFontStyle(boost::make_shared<vy::FontStyle>(*own));
     }
     if (base) {
-        style->setBaseStyle(boost::make_shared<vy::Q_line>(base->colour, base->code, base->lineStyle));
+        style->setBaseStyle(
+            boost::make_shared<vy::Q_line>(base->colour, base->code, base->lineStyle));
     }
     return style;
 }

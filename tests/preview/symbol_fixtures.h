@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/figure.h"
-#include "model/records.h"
 #include "model/font_style.h"
 #include "model/graph_style.h"
+#include "model/records.h"
 #include "model/symbol.h"
 
 #include <boost/make_shared.hpp>

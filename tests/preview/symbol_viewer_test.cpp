@@ -17,8 +17,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include <boost/make_shared.hpp>
 #include <gtest/gtest.h>
+#include <boost/make_shared.hpp>
 
 #include <memory>
 
@@ -162,9 +162,9 @@ TEST_F(SymbolViewerTest, KeepViewRestoresZoomAndScrollPosition) {
     EXPECT_EQ(view()->transform(), zoomed);
     EXPECT_EQ(h->value(), hValue);
     EXPECT_EQ(v->value(), vValue);
-    EXPECT_EQ(view()->scene()->sceneRect(),
-              vysp::sceneRectForView(QRectF(view()->geometry()),
-                                     view()->scene()->itemsBoundingRect()));
+    EXPECT_EQ(
+        view()->scene()->sceneRect(),
+        vysp::sceneRectForView(QRectF(view()->geometry()), view()->scene()->itemsBoundingRect()));
 
     viewer->preview(next, false);
     EXPECT_NE(view()->transform(), zoomed) << "without keepView the symbol is fitted again";

@@ -13,7 +13,8 @@ public:
     tpw::FontDescription font(int fontNumber) override {
         ++calls;
         const auto found = fonts.find(fontNumber);
-        return found != fonts.end() ? found->second : tpw::FontDescription{"Sans", false, false, false};
+        return found != fonts.end() ? found->second
+                                    : tpw::FontDescription{"Sans", false, false, false};
     }
 
     std::map<int, tpw::FontDescription> fonts;

@@ -25,7 +25,7 @@ int loadedSlots() {
 }
 
 class StrokeFontTable : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { unloadStrokeFonts(); }
     void TearDown() override { unloadStrokeFonts(); }
 };

@@ -24,7 +24,7 @@ std::string proportionalFont() {
 }
 
 class StrokeFontsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         unloadStrokeFonts();
         m_folder.write("fixed.stk", squareFixedFont());
@@ -34,7 +34,7 @@ class StrokeFontsTest : public ::testing::Test {
 
     std::string folder() const { return m_folder.text(); }
 
-  private:
+private:
     TempFolder m_folder;
 };
 

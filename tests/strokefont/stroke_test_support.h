@@ -38,7 +38,7 @@ std::string fontText(int version, int glyphCount, int cellX, int cellY,
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder final {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -49,7 +49,7 @@ class TempFolder final {
     // Writes name in the folder and returns its path text.
     std::string write(const std::string& name, const std::string& content) const;
 
-  private:
+private:
     boost::filesystem::path m_path;
 };
 
@@ -67,7 +67,7 @@ struct CacheDeleter {
 
 // A renderer collecting its segments, at a square size and an angle.
 class Renderer final {
-  public:
+public:
     Renderer(const StrokeFont* font, int size, int angle = 0);
 
     StrokeCache* cache() const noexcept { return m_cache.get(); }
@@ -75,7 +75,7 @@ class Renderer final {
     // Draws text at (x, y) and returns the segments it added.
     std::vector<StrokeSegment> draw(const char* text, int x, int y, int flags);
 
-  private:
+private:
     std::vector<StrokeSegment> m_segments;
     CStrokeSegmentSink m_sink;
     std::unique_ptr<StrokeCache, CacheDeleter> m_cache;

@@ -12,7 +12,7 @@ namespace {
 
 // Central European time with its daylight-saving rule, fixed whatever the machine says.
 class DateTextInCet : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const char* old = std::getenv("TZ");
         hadTz_ = old != nullptr;
@@ -39,7 +39,7 @@ class DateTextInCet : public ::testing::Test {
         return static_cast<std::int32_t>(std::mktime(&fields));
     }
 
-  private:
+private:
     bool hadTz_ = false;
     std::string oldTz_;
 };

@@ -14,7 +14,7 @@ namespace {
 namespace fs = boost::filesystem;
 
 class FileSystem : public ::testing::Test {
-  protected:
+protected:
     TempFolder temp_;
 };
 

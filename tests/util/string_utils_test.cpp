@@ -181,7 +181,7 @@ TEST(StringUtils, CharacterTests) {
 }
 
 class ReadLineFromFile : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { file_ = std::tmpfile(); }
     void TearDown() override {
         if (file_) {

@@ -7,7 +7,7 @@
 // A fresh folder below the system's temporary folder, removed with everything in it at the end.
 // Paths it hands out are in Linux form, which the library's path texts accept.
 class TempFolder final {
-  public:
+public:
     TempFolder()
         : root_(boost::filesystem::temp_directory_path() /
                 boost::filesystem::unique_path("vysp-util-%%%%-%%%%-%%%%")) {
@@ -34,6 +34,6 @@ class TempFolder final {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-  private:
+private:
     boost::filesystem::path root_;
 };

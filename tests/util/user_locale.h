@@ -7,7 +7,7 @@
 // application object does, and back to "C" at the end. active() is false when no such locale is
 // installed.
 class ScopedUserLocale final {
-  public:
+public:
     ScopedUserLocale() {
         for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
             if (std::setlocale(LC_ALL, name)) {
@@ -22,6 +22,6 @@ class ScopedUserLocale final {
 
     bool active() const noexcept { return active_; }
 
-  private:
+private:
     bool active_ = false;
 };
