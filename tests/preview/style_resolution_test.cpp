@@ -18,11 +18,14 @@ struct QValues {
     int colour, code, lineStyle;
 };
 
-std::unique_ptr<vy::CGraphStyle> graphStyle(std::optional<vy::GraphStyle> own,
-                                            std::optional<QValues> base) {
-    auto style = std::make_unique<vy::CGraphStyle>();
+// A style of the given kind holding the own record and the base style that are given.
+template <typename Style, typename Record>
+std::unique_ptr<Style> makeStyle(void (Style::*setOwn)(const boost::shared_ptr<Record>&),
+                                 const std::optional<Record>& own,
+                                 const std::optional<QValues>& base) {
+    auto style = std::make_unique<Style>();
     if (own) {
-        style->setGraphStyle(boost::make_shared<vy::GraphStyle>(*own));
+        ((*style).*setOwn)(boost::make_shared<Record>(*own));
     }
     if (base) {
         style->setBaseStyle(
@@ -31,17 +34,14 @@ std::unique_ptr<vy::CGraphStyle> graphStyle(std::optional<vy::GraphStyle> own,
     return style;
 }
 
+std::unique_ptr<vy::CGraphStyle> graphStyle(std::optional<vy::GraphStyle> own,
+                                            std::optional<QValues> base) {
+    return makeStyle(&vy::CGraphStyle::setGraphStyle, own, base);
+}
+
 std::unique_ptr<vy::CFontStyle> fontStyle(std::optional<vy::FontStyle> own,
                                           std::optional<QValues> base) {
-    auto style = std::make_unique<vy::CFontStyle>();
-    if (own) {
-        style->setFontStyle(boost::make_shared<vy::FontStyle>(*own));
-    }
-    if (base) {
-        style->setBaseStyle(
-            boost::make_shared<vy::Q_line>(base->colour, base->code, base->lineStyle));
-    }
-    return style;
+    return makeStyle(&vy::CFontStyle::setFontStyle, own, base);
 }
 
 TEST(ResolveGraphStyle, OwnRecordThenBaseStyleThenDefault) {
