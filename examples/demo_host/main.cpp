@@ -24,14 +24,15 @@ struct Options {
     QString output;
 };
 
-bool parseOptions(const QStringList& args, Options* options) {
-    for (int i = 1; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--root") && i + 1 < args.size()) {
-            options->root = args[++i].toStdString();
-        } else if (args[i].startsWith(QLatin1String("-"))) {
+bool parseOptions(int argc, char** argv, Options* options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--root" && i + 1 < argc) {
+            options->root = argv[++i];
+        } else if (!arg.empty() && arg[0] == '-') {
             return false;
         } else {
-            options->output = args[i];
+            options->output = QString::fromLocal8Bit(argv[i]);
         }
     }
     return true;
@@ -40,12 +41,16 @@ bool parseOptions(const QStringList& args, Options* options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     Options options;
-    if (!parseOptions(app.arguments(), &options)) {
+    if (!parseOptions(argc, argv, &options)) {
         std::fprintf(stderr, "usage: vysp_demo [--root FOLDER] [output.png]\n");
         return 2;
     }
+    // Rendering to a file needs no display.
+    if (!options.output.isEmpty() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Symbol preview"));
