@@ -39,7 +39,7 @@ QPen makePen(const vy::GraphStyle& style) {
 CStyleCache::CStyleCache(const std::string& rootFolder) {
     const boost::filesystem::path folder =
         pathAppend(pathAppend(pathAppend(toPath(rootFolder), "bin"), "resource"), "fillstyles");
-    if (!boost::filesystem::exists(platform::toOsPath(folder))) {
+    if (!boost::filesystem::exists(platform::status(folder))) {
         return;
     }
     for (const auto& entry : fillStyleFiles) {

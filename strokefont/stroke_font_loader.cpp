@@ -13,7 +13,7 @@ int liveLoaders = 0;
 }  // namespace
 
 CStrokeFontLoader::CStrokeFontLoader(const std::string& folder) {
-    if (!folder.empty() && boost::filesystem::exists(platform::toOsPath(folder))) {
+    if (!folder.empty() && boost::filesystem::exists(platform::status(folder))) {
         loadStrokeFonts(pathToString(boost::filesystem::path(folder)));
     }
     ++liveLoaders;
