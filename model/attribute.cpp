@@ -27,7 +27,7 @@ bool isAttributeDisplayed(const Attr* record) noexcept {
 }
 
 void appendAttribute(AttributeList& list, const boost::shared_ptr<CAttribute>& attribute) {
-    if (attribute && attribute->record() != nullptr) {
+    if (attribute) {
         list.push_back(attribute);
     }
 }

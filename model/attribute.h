@@ -35,7 +35,8 @@ private:
 // True when the record's display mode is not 0; false for a null record.
 bool isAttributeDisplayed(const Attr* record) noexcept;
 
-// Appends the attribute unless it is empty or has no text record: no reader could use it.
+// Appends the attribute unless the pointer is empty. The host's record is not asked for here:
+// readers skip an attribute whose record is null.
 void appendAttribute(AttributeList& list, const boost::shared_ptr<CAttribute>& attribute);
 
 // The first attribute of the list whose name part is exactly the name; null when none is.

@@ -1,5 +1,7 @@
 #include "model/header_records.h"
 
+#include "model/common.h"
+
 #include "model/property_text.h"
 #include "util/numbers.h"
 

@@ -1,5 +1,7 @@
 #include "model/point_records.h"
 
+#include "model/common.h"
+
 namespace vy {
 
 ISegLine::~ISegLine() = default;

@@ -1,5 +1,7 @@
 #include "model/port_record.h"
 
+#include "model/common.h"
+
 namespace vy {
 
 P_line::P_line(int id, int x1, int y1, int x2, int y2, int extra2, int extra1, int extra3)

@@ -1,5 +1,7 @@
 #include "model/property_text.h"
 
+#include "model/common.h"
+
 namespace vy {
 
 namespace {

@@ -1,5 +1,7 @@
 #include "model/style_records.h"
 
+#include "model/common.h"
+
 namespace vy {
 
 GraphStyle::GraphStyle(int colour, int fill, int lineStyle, int fourth)

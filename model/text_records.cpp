@@ -1,5 +1,7 @@
 #include "model/text_records.h"
 
+#include "model/common.h"
+
 namespace vy {
 
 Text::Text(int x, int y, int size, int orientation, int justification, const std::string& text)

@@ -1,5 +1,7 @@
 #include "strokefont/stroke_fonts.h"
 
+#include "model/common.h"
+
 #include "strokefont/stroke_font_loader.h"
 #include "strokefont/stroke_math.h"
 #include "strokefont/stroke_text_box.h"
@@ -41,7 +43,7 @@ StrokeCache* createStrokeRenderer(CStrokeSegmentSink* sink, int index, int size,
 }
 
 CStrokeFonts::CStrokeFonts(const std::string& folder)
-    : m_loader(std::make_unique<CStrokeFontLoader>(folder)) {}
+    : m_loader(new CStrokeFontLoader(folder)) {}
 
 CStrokeFonts::~CStrokeFonts() = default;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <boost/scoped_ptr.hpp>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,5 +54,5 @@ public:
                                    int size) const noexcept;
 
 private:
-    std::unique_ptr<CStrokeFontLoader> m_loader;
+    boost::scoped_ptr<CStrokeFontLoader> m_loader;
 };

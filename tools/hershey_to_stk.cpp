@@ -196,6 +196,10 @@ std::vector<StkGlyph> convert(const std::map<int, const HersheyGlyph*>& byCode, 
 void writeStk(const std::string& path, bool proportional, const std::vector<StkGlyph>& glyphs) {
     std::size_t total = 0;
     for (const StkGlyph& g : glyphs) {
+        // A reader keeps only the low byte of a glyph's point count.
+        if (g.points.size() > 255) {
+            throw std::runtime_error("a glyph has more than 255 points");
+        }
         total += g.points.size();
     }
     std::ostringstream out;

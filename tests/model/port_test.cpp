@@ -93,11 +93,12 @@ TEST(PortTest, PinNumberIsTheValueOfTheFirstHashAttribute) {
     }
 }
 
-TEST(PortTest, AttributesWithoutRecordAreNotAdded) {
+TEST(PortTest, EmptyAttributesAreNotAddedAndRecordlessOnesAreSkipped) {
     auto port = makePort();
     port->addAttribute(boost::shared_ptr<vy::CAttribute>());
+    // Adding never asks the host for the record; readers skip an attribute that has none.
     port->addAttribute(boost::make_shared<host::CHostAttribute>(boost::shared_ptr<vy::Attr>()));
-    EXPECT_TRUE(port->attributes().empty());
+    EXPECT_EQ(port->attributes().size(), 1u);
     EXPECT_EQ(port->pinNumber(), "");
 }
 

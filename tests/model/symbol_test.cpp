@@ -81,17 +81,22 @@ TEST(SymbolTest, PortIndexKeepsTheFirstPortOfEachId) {
     EXPECT_EQ(symbol.port(6), nullptr);
 }
 
-TEST(SymbolTest, EntriesThatNoReaderCouldUseAreNotAdded) {
+TEST(SymbolTest, EmptyEntriesAreNotAdded) {
     vy::CSymbol symbol;
     symbol.addPort(boost::shared_ptr<vy::CPort>());
     symbol.addPort(boost::make_shared<vy::CPort>(boost::shared_ptr<vy::P_line>()));
     symbol.addFigure(boost::shared_ptr<vy::CFigure>());
     symbol.addFigure(boost::make_shared<vy::CFigure>(boost::shared_ptr<vy::IGraph>()));
     symbol.addAttribute(boost::shared_ptr<vy::CAttribute>());
-    symbol.addAttribute(boost::make_shared<host::CHostAttribute>(boost::shared_ptr<vy::Attr>()));
     EXPECT_TRUE(symbol.ports().empty());
     EXPECT_TRUE(symbol.figures().empty());
     EXPECT_TRUE(symbol.attributes().empty());
+
+    // An attribute's record is the host's to give at any time: it is kept, and readers that
+    // find no record pass it over.
+    symbol.addAttribute(boost::make_shared<host::CHostAttribute>(boost::shared_ptr<vy::Attr>()));
+    EXPECT_EQ(symbol.attributes().size(), 1u);
+    EXPECT_FALSE(symbol.setAttributeDisplay("", 1));
 
     // The index still counts positions of the ports that were added.
     auto port = makePort(4);
