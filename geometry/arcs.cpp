@@ -81,9 +81,11 @@ void ellipseThrough3Points(CPoint& centre, int& rx, int& ry, const CPoint& p1, c
         const double cx = (2.0 * kk * e * (y3 - y1) - 2.0 * kk * o * (y2 - y1)) / m;
         const double cy = (2.0 * o * (x2 - x1) - 2.0 * e * (x3 - x1)) / m;
         const double r = std::sqrt((x1 - cx) * (x1 - cx) + kk * (y1 - cy) * (y1 - cy));
-        // Nearly collinear points put the centre or the radius beyond the int range; they are
-        // taken as collinear.
-        if (fitsInt(cx) && fitsInt(cy) && fitsInt(r) && fitsInt(r / k)) {
+        // Nearly collinear points put the centre, the radius or the bounds beyond the int range;
+        // they are taken as collinear.
+        const double radiusY = r / k;
+        if (fitsInt(r) && fitsInt(radiusY) && fitsInt(cx - r) && fitsInt(cx + r) &&
+            fitsInt(cy - radiusY) && fitsInt(cy + radiusY)) {
             centre = CPoint(roundToInt(cx), roundToInt(cy));
             rx = roundToInt(r);
             ry = roundToInt(r / k);

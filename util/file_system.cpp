@@ -139,8 +139,9 @@ bool appendFile(const std::string& source, const std::string& target) {
     if (!in || !out) {
         return false;
     }
-    // Bytes are copied as they are: a Windows text stream would turn CR LF into LF on reading and
-    // back on writing, which leaves them unchanged as well.
+    // Bytes are copied as they are. A Windows text stream would give the same for CR LF line
+    // ends (LF on reading, CR LF again on writing) but would also turn a lone LF into CR LF and
+    // stop at a Ctrl-Z; Linux files keep their own line ends.
     std::array<char, 8192> buffer{};
     for (std::size_t count; (count = std::fread(buffer.data(), 1, buffer.size(), in.get())) > 0;) {
         if (std::fwrite(buffer.data(), 1, count, out.get()) != count) {

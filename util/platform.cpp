@@ -173,8 +173,9 @@ bool stat32(const std::string& pathText, FileStatus32& status) {
         return false;
     }
     status.modificationTime = static_cast<std::int32_t>(info.st_mtime);
-    status.size = static_cast<std::int32_t>(info.st_size);
     status.isDirectory = S_ISDIR(info.st_mode);
+    // Windows reports no size for a folder.
+    status.size = status.isDirectory ? 0 : static_cast<std::int32_t>(info.st_size);
     return true;
 }
 

@@ -161,11 +161,19 @@ std::string replaceAll(const std::string& text, const std::string& pattern,
     if (pattern.empty()) {
         return result;
     }
-    // Rescanning from the start would loop for ever when the replacement holds the pattern;
-    // then the search goes on after each inserted replacement instead.
-    const bool rescan = replacement.find(pattern) == std::string::npos;
+    // Searching again from the start after each replacement, as the rule asks, ends only when
+    // the text cannot grow. A longer replacement may create new occurrences for ever (also
+    // without containing the pattern, "aab" with "ab" -> "bbaa"); then the search goes on after
+    // each inserted replacement instead. An equally long one keeps the length, so a step budget
+    // stops the rare pair that would cycle.
+    const bool rescan =
+        replacement.size() <= pattern.size() && replacement.find(pattern) == std::string::npos;
+    std::size_t budget = replacement.size() < pattern.size()
+                             ? std::string::npos
+                             : (text.size() + 1) * (text.size() + 1);
     std::size_t from = 0;
-    for (std::size_t at; (at = result.find(pattern, from)) != std::string::npos;) {
+    for (std::size_t at; budget > 0 && (at = result.find(pattern, from)) != std::string::npos;
+         --budget) {
         result.replace(at, pattern.size(), replacement);
         // Everything before `at` held no occurrence, so a new one cannot start before
         // at - (pattern length - 1): searching from there finds what a search from the start

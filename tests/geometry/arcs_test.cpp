@@ -39,6 +39,8 @@ TEST(EllipseThrough3Points, CentreAndRadii) {
         {"aspect 0",              {0, 10}, {10, 0}, {0, -10},  0.0, {0, 10}, 0, 0},
         // Nearly collinear: the centre would lie some 5e9 units away, beyond the int range.
         {"nearly collinear",      {0, 0},  {1, 0},  {100000, 1}, 1.0, {0, 0}, 0, 0},
+        // The centre fits, but centre - radius would not: its bounds would overflow.
+        {"bounds beyond ints",    {0, 0},  {50000, 1}, {100000, 0}, 1.0, {0, 0}, 0, 0},
     };
     // clang-format on
     for (const Row& row : rows) {

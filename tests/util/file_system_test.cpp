@@ -188,6 +188,8 @@ TEST_F(FileSystem, TimesAndSizes) {
     EXPECT_EQ(fileSize(missing), 0);
     EXPECT_EQ(fileModTime(missing), 0);
     EXPECT_EQ(fileModTimeText(missing), "");
+    EXPECT_EQ(fileSize(temp_.root()), 0) << "a folder has no size";
+    EXPECT_EQ(fileSizeText(temp_.root()), "");
 
     setFileTime(file, static_cast<int>(std::time(nullptr)));
     EXPECT_EQ(fileModTimeText(file).rfind("Today ", 0), 0u) << fileModTimeText(file);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -243,6 +245,27 @@ TEST(Numbers, IgnoreProcessLocale) {
     EXPECT_EQ(doubleToString(2.5), "2.5");
     EXPECT_EQ(formatFixed(2.5), "2.500000");
     EXPECT_EQ(formatGroupedDecimal(1234.5, 2), "1 234.50");
+}
+
+// A host may set a C++ global locale that groups digits; conversions keep the "C" forms.
+TEST(Numbers, IgnoreGlobalCppLocale) {
+    struct Grouping : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale previous =
+        std::locale::global(std::locale(std::locale::classic(), new Grouping));
+    int value = 7;
+    EXPECT_FALSE(tryParseInt("1.000", value));
+    EXPECT_EQ(value, 7);
+    EXPECT_TRUE(tryParseInt("1000", value));
+    EXPECT_EQ(value, 1000);
+    EXPECT_EQ(parseDouble("2.5"), 2.5);
+    EXPECT_EQ(formatFixed(2.5), "2.500000");
+    EXPECT_EQ(uintToString(1234567u), "1234567");
+    EXPECT_EQ(int64ToString(-1234567), "-1234567");
+    std::locale::global(previous);
 }
 
 TEST(Numbers, FixedAnswers) {

@@ -134,6 +134,10 @@ TEST(StringUtils, ReplaceAll) {
         {"no occurrence",       "abc",   "x",  "y",  "abc"},
         // The replacement holds the pattern: one pass instead of an endless loop.
         {"self-containing",     "a-a",   "a",  "aa", "aa-aa"},
+        // Longer replacements that recreate the pattern would grow the text for ever.
+        {"growing without end", "aab",   "ab", "bbaa", "abbaa"},
+        {"growing, other pair", "xbay",  "ba", "aabb", "xaabby"},
+        {"equal length",        "aab",   "ab", "ba", "baa"},
     };
     // clang-format on
     for (const Case& c : cases) {
