@@ -18,7 +18,9 @@ namespace platform {
 //   - a UNC root "\\server\share\f" is "/server/share/f", the share mounted below "/server";
 //   - any other text, Linux forms such as "/opt/app" included, keeps its characters.
 std::string toOsPath(const std::string& pathText);
-inline std::string toOsPath(const char* pathText) { return toOsPath(std::string(pathText)); }
+inline std::string toOsPath(const char* pathText) {
+    return toOsPath(std::string(pathText ? pathText : ""));
+}
 boost::filesystem::path toOsPath(const boost::filesystem::path& path);
 
 // The short (8.3) form of a name. Linux file systems keep no short names, so the name comes back
