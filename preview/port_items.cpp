@@ -128,7 +128,7 @@ std::vector<QGraphicsItemGroup*> buildPortGroups(const ItemsContext& context,
         if (!port) {
             continue;
         }
-        built.emplace_back(makePortLineGroup(*port, context));
+        built.emplace_back(makePortLineGroup(context, *port));
         QGraphicsItemGroup* group = built.back().get();
         if (vy::isLabelDisplayed(port->label())) {
             addItemsToGroup({makeLabelTextItem(context, *port->label())}, group);
@@ -143,7 +143,7 @@ std::vector<QGraphicsItemGroup*> buildPortGroups(const ItemsContext& context,
     return groups;
 }
 
-QGraphicsItemGroup* makePortLineGroup(const vy::CPort& port, const ItemsContext& context) {
+QGraphicsItemGroup* makePortLineGroup(const ItemsContext& context, const vy::CPort& port) {
     auto* group = new QGraphicsItemGroup();
     if (const vy::P_line* record = port.record()) {
         auto* line = new QGraphicsLineItem(pinLine(context, *record));

@@ -3,9 +3,7 @@
 #include "model/common.h"
 #include "preview/items_context.h"
 
-#include <QLineF>
 #include <QPen>
-#include <QVector>
 
 #include <memory>
 #include <utility>
@@ -65,6 +63,6 @@ std::vector<QGraphicsItemGroup*> buildPortGroups(const ItemsContext& context,
                                                  const vy::PortList& ports);
 
 // A new group holding the port's pin line drawn with its resolved style's pen.
-QGraphicsItemGroup* makePortLineGroup(const vy::CPort& port, const ItemsContext& context);
+QGraphicsItemGroup* makePortLineGroup(const ItemsContext& context, const vy::CPort& port);
 
 }  // namespace vysp

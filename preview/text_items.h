@@ -4,9 +4,11 @@
 #include "preview/graphical_settings.h"
 #include "preview/items_context.h"
 
+#include <QLineF>
 #include <QPen>
 #include <QPointF>
 #include <QRectF>
+#include <QVector>
 
 #include <string>
 #include <vector>
