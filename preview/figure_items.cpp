@@ -10,6 +10,7 @@
 #include "preview/graphical_settings.h"
 #include "preview/style_cache.h"
 #include "preview/style_resolution.h"
+#include "preview/text_items.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsItemGroup>
@@ -53,8 +54,11 @@ public:
     void visit(const vy::l_line& polyline) override {
         add(makePolygonItem(*context, polyline, style()));
     }
-    // Free texts get their items with the text items; until then a text figure adds nothing.
-    void visit(const vy::CText& /*text*/) override { add(nullptr); }
+    // A text element without its record has nothing to draw.
+    void visit(const vy::CText& text) override {
+        const vy::Text* record = text.text();
+        add(record ? makeFreeTextItem(*context, *record, style()) : nullptr);
+    }
 
     void visitAll() {
         for (index = 0; index < static_cast<int>(figures->size()); ++index) {

@@ -2,20 +2,25 @@
 
 #include "model/symbol.h"
 #include "preview/figure_items.h"
+#include "preview/port_items.h"
+#include "preview/text_items.h"
 
 #include <QGraphicsItemGroup>
 
 namespace vysp {
 
 struct CSymbolItemsBuilder::Impl {
+    explicit Impl(const ItemsContext& context) : context(context), ports(context) {}
+
     ItemsContext context;
+    VyPortsToQGraphicsItems ports;
     // Held until build() hands it over, so a build that throws leaves nothing behind.
     std::unique_ptr<QGraphicsItemGroup> group{new QGraphicsItemGroup()};
 };
 
 CSymbolItemsBuilder::CSymbolItemsBuilder(CStyleCache* styles, CStrokeFonts* fonts,
                                          ITrans* translator, tpw::IGraphicalSettings* settings)
-    : impl(new Impl{ItemsContext{styles, fonts, translator, settings}}) {}
+    : impl(new Impl(ItemsContext{styles, fonts, translator, settings})) {}
 
 CSymbolItemsBuilder::~CSymbolItemsBuilder() = default;
 
@@ -24,8 +29,9 @@ CSymbolItemsBuilder::~CSymbolItemsBuilder() = default;
 QGraphicsItemGroup* CSymbolItemsBuilder::build(const vy::CSymbol& symbol) {
     QGraphicsItemGroup* group = impl->group.get();
     addItemsToGroup(collectFigureItems(impl->context, symbol.figures()), group);
+    addItemsToGroup(buildAttributeItems(impl->context, symbol.attributes()), group);
     // The ports' own group; it is there even for a symbol without ports.
-    group->addToGroup(new QGraphicsItemGroup());
+    group->addToGroup(impl->ports.build(symbol.ports()));
     return impl->group.release();
 }
 

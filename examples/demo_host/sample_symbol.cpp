@@ -1,13 +1,19 @@
 #include "examples/demo_host/sample_symbol.h"
 
+#include "examples/host/host_attribute.h"
 #include "model/figure.h"
+#include "model/font_style.h"
 #include "model/graph_style.h"
 #include "model/header.h"
+#include "model/label.h"
+#include "model/port.h"
 #include "model/records.h"
 #include "model/symbol.h"
+#include "model/text_element.h"
 
 #include <boost/make_shared.hpp>
 
+#include <string>
 #include <vector>
 
 namespace demo {
@@ -23,6 +29,18 @@ constexpr int g(int steps) {
     return steps * kGrid;
 }
 
+// Font numbers of the demo's font mapper, and text anchor codes.
+constexpr int kStrokeFixed = 3;
+constexpr int kStrokeRoman = 4;
+constexpr int kTopLeft = 1;
+constexpr int kMiddleLeft = 2;
+constexpr int kBottomLeft = 3;
+constexpr int kBottomCentre = 6;
+constexpr int kTopRight = 7;
+constexpr int kMiddleRight = 8;
+constexpr int kBottomRight = 9;
+constexpr int kTextSize = 3 * kGrid;
+
 boost::shared_ptr<vy::IStyle> ownStyle(int colour, int fill, int line) {
     auto style = boost::make_shared<vy::CGraphStyle>();
     style->setGraphStyle(boost::make_shared<vy::GraphStyle>(colour, fill, line, 0));
@@ -33,6 +51,13 @@ boost::shared_ptr<vy::IStyle> ownStyle(int colour, int fill, int line) {
 boost::shared_ptr<vy::IStyle> baseStyle(int paletteIndex, int fill, int line) {
     auto style = boost::make_shared<vy::CGraphStyle>();
     style->setBaseStyle(boost::make_shared<vy::Q_line>(paletteIndex, fill, line));
+    return style;
+}
+
+// A font style with its own colour and font number.
+boost::shared_ptr<vy::CFontStyle> fontStyle(int colour, int fontNumber) {
+    auto style = boost::make_shared<vy::CFontStyle>();
+    style->setFontStyle(boost::make_shared<vy::FontStyle>(colour, fontNumber));
     return style;
 }
 
@@ -69,6 +94,44 @@ void addFigures(vy::CSymbol& symbol) {
         ownStyle(0x404040, 0, 5));
 }
 
+void addTexts(vy::CSymbol& symbol) {
+    // Free texts: one in the host's default font, one in a stroke font.
+    add(symbol, boost::make_shared<vy::CText>(boost::make_shared<vy::Text>(
+                    g(-40), g(-31), kTextSize, 0, kTopLeft, "Qt font text")));
+    add(symbol,
+        boost::make_shared<vy::CText>(
+            boost::make_shared<vy::Text>(g(40), g(-31), kTextSize, 0, kTopRight, "STROKE ROMAN")),
+        fontStyle(0x2050C0, kStrokeRoman));
+}
+
+boost::shared_ptr<vy::CAttribute> attribute(int x, int y, int justification, int display,
+                                            const std::string& text) {
+    return boost::make_shared<host::CHostAttribute>(
+        boost::make_shared<vy::A_line>(x, y, kTextSize, 0, justification, display, text));
+}
+
+void addAttributes(vy::CSymbol& symbol) {
+    symbol.addAttribute(attribute(g(-40), g(17), kBottomLeft, 1, "REF=R1"));
+    symbol.addAttribute(attribute(g(40), g(17), kBottomRight, 3, "VALUE=10k"));
+    symbol.addAttribute(attribute(g(0), g(0), kBottomLeft, 0, "FOOTPRINT=0805"));
+}
+
+// A pin from the outer point to the body, its name inside the body, its number in a stroke font
+// above the pin line.
+void addPort(vy::CSymbol& symbol, int id, int outerX, int bodyX, int labelJustification,
+             const std::string& name) {
+    auto port = boost::make_shared<vy::CPort>(
+        boost::make_shared<vy::P_line>(id, outerX, g(0), bodyX, g(0), 0, 0, 0));
+    const int inside = bodyX < outerX ? bodyX - g(2) : bodyX + g(2);
+    port->setLabel(boost::make_shared<vy::CLabel>(boost::make_shared<vy::L_line>(
+        inside, g(0), kTextSize, 0, labelJustification, 0, 1, 0, name)));
+    auto number = boost::make_shared<host::CHostAttribute>(boost::make_shared<vy::U_line>(
+        (outerX + bodyX) / 2, g(1), kTextSize, 0, kBottomCentre, 3, "#=" + std::to_string(id)));
+    number->setFontStyle(fontStyle(0x800000, kStrokeFixed));
+    port->addAttribute(number);
+    symbol.addPort(port);
+}
+
 }  // namespace
 
 std::unique_ptr<vy::CSymbol> makeSampleSymbol() {
@@ -79,6 +142,10 @@ std::unique_ptr<vy::CSymbol> makeSampleSymbol() {
     symbol->setHeader(header);
     symbol->setName("Res");
     addFigures(*symbol);
+    addTexts(*symbol);
+    addAttributes(*symbol);
+    addPort(*symbol, 1, g(-51), g(-40), kMiddleLeft, "IN");
+    addPort(*symbol, 2, g(51), g(40), kMiddleRight, "OUT");
     return symbol;
 }
 

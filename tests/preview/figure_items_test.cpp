@@ -1,17 +1,17 @@
 #include "preview/figure_items.h"
 
-#include "preview/coordinates.h"
-#include "preview/style_cache.h"
-#include "preview/symbol_items_builder.h"
-#include "strokefont/stroke_fonts.h"
+#include "examples/host/host_attribute.h"
+#include "model/port.h"
+#include "preview/graphics_lines.h"
+#include "tests/preview/items_fixture.h"
 #include "tests/preview/qt_printers.h"
 #include "tests/preview/symbol_fixtures.h"
-#include "tests/preview/test_settings.h"
 
 #include <QGraphicsEllipseItem>
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 
 #include <gtest/gtest.h>
 
@@ -24,33 +24,10 @@ using testing_host::addFigure;
 using testing_host::addPolyline;
 using testing_host::ownStyle;
 
-// One preview's worth of collaborators, with the divisor 0.1 (scene = 10 x symbol, y negated).
-class FigureItemsTest : public ::testing::Test {
+// Over a root without fill bitmaps.
+class FigureItemsTest : public testing_host::PreviewItemsTest {
 protected:
-    FigureItemsTest()
-        : styles("/nonexistent/root"),
-          fonts("/nonexistent/root/resource/fonts"),
-          translator(0.1),
-          context{&styles, &fonts, &translator, &settings} {}
-
-    // Builds the symbol's group; the test owns it.
-    std::unique_ptr<QGraphicsItemGroup> build() {
-        CSymbolItemsBuilder builder(&styles, &fonts, &translator, &settings);
-        return std::unique_ptr<QGraphicsItemGroup>(builder.build(symbol));
-    }
-
-    template <typename Item>
-    Item* childAt(QGraphicsItemGroup* group, int index) {
-        const auto children = group->childItems();
-        return index < children.size() ? dynamic_cast<Item*>(children[index]) : nullptr;
-    }
-
-    testing_host::TestSettings settings;
-    CStyleCache styles;
-    CStrokeFonts fonts;
-    CVy2QtTranslator translator;
-    ItemsContext context;
-    vy::CSymbol symbol;
+    FigureItemsTest() : PreviewItemsTest("/nonexistent/root") {}
 };
 
 TEST_F(FigureItemsTest, BoxCornersInEitherOrderGiveTheSameRectangle) {
@@ -162,6 +139,40 @@ TEST_F(FigureItemsTest, SettingsAreAskedOncePerItemAndNeverCached) {
     auto* box = childAt<QGraphicsRectItem>(again.get(), 0);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->brush().color(), QColor(0, 255, 0)) << "a changed default takes effect";
+}
+
+TEST_F(FigureItemsTest, TextsAndAttributesStackOverTheFiguresAndUnderThePorts) {
+    addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 10);
+    testing_host::addText(symbol, nullptr, vy::Text(0, 0, 5, 0, 1, "free"));
+    symbol.addAttribute(host::makeAttribute("REF=R1", 1));
+    symbol.addAttribute(host::makeAttribute("PART=X", 0));
+    symbol.addAttribute(host::makeAttribute("VALUE=10k", 7));
+    symbol.addPort(
+        boost::make_shared<vy::CPort>(boost::make_shared<vy::P_line>(1, 0, 0, -10, 0, 0, 0, 0)));
+    const auto group = build();
+    const auto children = group->childItems();
+    ASSERT_EQ(children.size(), 5);
+    EXPECT_NE(dynamic_cast<QGraphicsRectItem*>(children[0]), nullptr);
+    const auto text = [&](int i) {
+        auto* item = dynamic_cast<QGraphicsTextItem*>(children[i]);
+        return item ? item->toPlainText() : QString("<not a text item>");
+    };
+    EXPECT_EQ(text(1), QString("free"));
+    EXPECT_EQ(text(2), QString("REF=R1"));
+    EXPECT_EQ(text(3), QString("")) << "display 7 draws an empty text";
+    auto* ports = dynamic_cast<QGraphicsItemGroup*>(children[4]);
+    ASSERT_NE(ports, nullptr);
+    ASSERT_EQ(ports->childItems().size(), 1);
+    EXPECT_NE(childAt<QGraphicsLines>(ports, 0), nullptr) << "the pin line";
+    EXPECT_EQ(settings.callsOf("textFont"), 1);
+    EXPECT_EQ(settings.callsOf("attributeFont"), 2);
+    EXPECT_EQ(settings.callsOf("portStyle"), 1);
+}
+
+TEST_F(FigureItemsTest, TextFigureWithoutItsRecordAddsNothing) {
+    addFigure<vy::CText>(symbol, nullptr, boost::shared_ptr<vy::Text>());
+    const auto group = build();
+    EXPECT_EQ(group->childItems().size(), 1) << "only the port group";
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 // What a person sees: the viewer's widget grabbed to an image and probed at a few pixels.
 #include "preview/symbol_viewer.h"
 
+#include "model/port.h"
+#include "model/records.h"
+#include "preview/graphics_lines.h"
 #include "tests/preview/qt_printers.h"
 #include "tests/preview/symbol_fixtures.h"
 #include "tests/preview/test_settings.h"
 
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QWidget>
@@ -26,11 +30,29 @@ protected:
         viewer.widget()->resize(400, 300);
     }
 
-    // Scene point -> pixel of the grabbed viewport.
+    QGraphicsView* view() { return qobject_cast<QGraphicsView*>(viewer.widget()); }
+
+    // Scene point -> pixel of the grabbed widget.
+    QPoint pixelOf(const QPointF& scenePoint) {
+        return view()->mapFromScene(scenePoint) + view()->viewport()->pos();
+    }
+
     QColor pixelAt(const QImage& image, const QPointF& scenePoint) {
-        auto* view = qobject_cast<QGraphicsView*>(viewer.widget());
-        const QPoint p = view->mapFromScene(scenePoint) + view->viewport()->pos();
-        return QColor(image.pixel(p));
+        return QColor(image.pixel(pixelOf(scenePoint)));
+    }
+
+    // Whether any pixel within radius pixels of the scene point is dark.
+    bool darkNear(const QImage& image, const QPointF& scenePoint, int radius) {
+        const QPoint centre = pixelOf(scenePoint);
+        for (int dy = -radius; dy <= radius; ++dy) {
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const QPoint p = centre + QPoint(dx, dy);
+                if (image.valid(p) && QColor(image.pixel(p)).lightness() < 128) {
+                    return true;
+                }
+            }
+        }
+        return false;
     }
 
     QImage render() {
@@ -69,6 +91,40 @@ TEST_F(RenderedPreviewTest, ShippedFillPatternIsTiledIntoTheShape) {
     }
     EXPECT_GT(dark, 0) << "grid lines inside the box";
     EXPECT_GT(light, 0) << "the bitmap's white between them";
+}
+
+TEST_F(RenderedPreviewTest, StrokeTextAndPinLineShowAsDarkLines) {
+    settings->port = vy::GraphStyle(0x000000, 0, 0, 0);
+    settings->text = {"STROKE:FIXED", false, false, false};
+    settings->textRgb = 0x000000;
+    // Pin line along the x axis; above it an "H" of height 40 hanging from (0, 60).
+    // Scene (10x, -10y).
+    symbol.addPort(
+        boost::make_shared<vy::CPort>(boost::make_shared<vy::P_line>(1, 0, 0, 100, 0, 0, 0, 0)));
+    testing_host::addText(symbol, nullptr, vy::Text(0, 60, 40, 0, 1, "H"));
+    const QImage image = render();
+
+    for (double x : {100.0, 500.0, 900.0}) {
+        SCOPED_TRACE(x);
+        EXPECT_TRUE(darkNear(image, QPointF(x, 0), 1)) << "on the pin line";
+    }
+    EXPECT_FALSE(darkNear(image, QPointF(500, -100), 3)) << "between the line and the text";
+    EXPECT_FALSE(darkNear(image, QPointF(700, -400), 3)) << "right of the text";
+
+    // The middle of every stroke of the "H"; the pin line's own line set holds one line.
+    int strokes = 0;
+    for (const QGraphicsItem* item : view()->scene()->items()) {
+        const auto* lines = dynamic_cast<const QGraphicsLines*>(item);
+        if (!lines || lines->lines().size() < 2) {
+            continue;
+        }
+        for (const QLineF& line : lines->lines()) {
+            ++strokes;
+            EXPECT_TRUE(darkNear(image, line.center(), 1)) << "stroke " << strokes;
+            EXPECT_LT(line.center().y(), -200) << "the text lies above the pin line";
+        }
+    }
+    EXPECT_GE(strokes, 3) << "an H has at least three strokes";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/graph_style.h"
 #include "model/records.h"
 #include "model/symbol.h"
+#include "model/text_element.h"
 
 #include <boost/make_shared.hpp>
 
@@ -27,6 +28,20 @@ inline boost::shared_ptr<vy::CGraphStyle> baseStyle(int paletteIndex, int fill, 
     return style;
 }
 
+// A font style holding its own record.
+inline boost::shared_ptr<vy::CFontStyle> ownFontStyle(int colour, int fontNumber) {
+    auto style = boost::make_shared<vy::CFontStyle>();
+    style->setFontStyle(boost::make_shared<vy::FontStyle>(colour, fontNumber));
+    return style;
+}
+
+// A font style holding a base style only.
+inline boost::shared_ptr<vy::CFontStyle> baseFontStyle(int paletteIndex, int fontNumber) {
+    auto style = boost::make_shared<vy::CFontStyle>();
+    style->setBaseStyle(boost::make_shared<vy::Q_line>(paletteIndex, fontNumber, -1));
+    return style;
+}
+
 // Appends a figure of the element, with the style when one is given.
 template <typename Element, typename... Args>
 void addFigure(vy::CSymbol& symbol, const boost::shared_ptr<vy::IStyle>& style, Args... args) {
@@ -35,6 +50,12 @@ void addFigure(vy::CSymbol& symbol, const boost::shared_ptr<vy::IStyle>& style, 
         figure->setStyle(style);
     }
     symbol.addFigure(figure);
+}
+
+// Appends a free text figure.
+inline void addText(vy::CSymbol& symbol, const boost::shared_ptr<vy::IStyle>& style,
+                    const vy::Text& text) {
+    addFigure<vy::CText>(symbol, style, boost::make_shared<vy::Text>(text));
 }
 
 inline void addPolyline(vy::CSymbol& symbol, const boost::shared_ptr<vy::IStyle>& style,

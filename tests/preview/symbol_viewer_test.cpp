@@ -1,5 +1,6 @@
 #include "preview/symbol_viewer.h"
 
+#include "preview/graphics_lines.h"
 #include "preview/view_fitting.h"
 
 #include "model/header.h"
@@ -201,6 +202,30 @@ TEST(SymbolViewerLifetime, ConstructsAgainAfterDestruction) {
         viewer.preview(symbol, false);
     }
     EXPECT_TRUE(parent.children().isEmpty());
+}
+
+// The stroke fonts are shared by the whole process: one viewer going away must not take them
+// from another.
+TEST(SymbolViewerLifetime, AViewerStillDrawsStrokeTextAfterAnotherIsDestroyed) {
+    QWidget parent;
+    auto settings = boost::make_shared<TestSettings>();
+    settings->text = {"STROKE:FIXED", false, false, false};
+    vy::CSymbol symbol;
+    testing_host::addText(symbol, nullptr, vy::Text(0, 0, 50, 0, 1, "R1"));
+
+    auto first = std::make_unique<vysp::CSymbolViewer>(&parent, VYSP_DEMO_ROOT, settings);
+    vysp::CSymbolViewer second(&parent, VYSP_DEMO_ROOT, settings);
+    first.reset();
+    second.preview(symbol, false);
+
+    const auto* view = qobject_cast<QGraphicsView*>(second.widget());
+    int lines = 0;
+    for (const QGraphicsItem* item : view->scene()->items()) {
+        if (const auto* set = dynamic_cast<const QGraphicsLines*>(item)) {
+            lines += set->lines().size();
+        }
+    }
+    EXPECT_GT(lines, 0);
 }
 
 }  // namespace
