@@ -84,4 +84,14 @@ std::string applyDisplayMode(const std::string& text, int display);
 // bottom-right; other codes top-left).
 QPointF textJustificationOffset(int justification, const QRectF& itemRect);
 
+// Hundredths of a unit as points (x 72 / 100).
+inline double hundredthsToPoints(double hundredths) {
+    return hundredths * 72 / 100;
+}
+
+// An integer point as a Qt point.
+inline QPointF toPointF(int x, int y) {
+    return QPointF(x, y);
+}
+
 }  // namespace vysp
