@@ -1,8 +1,10 @@
 // Cost of one preview: building the items of a symbol with many figures and fitting the view.
 #include "model/figure.h"
+#include "model/font_style.h"
 #include "model/graph_style.h"
 #include "model/records.h"
 #include "model/symbol.h"
+#include "model/text_element.h"
 #include "preview/symbol_viewer.h"
 #include "tests/preview/test_settings.h"
 
@@ -56,6 +58,30 @@ void previewFigures(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(previewFigures)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Free texts in a stroke font: the renderer's segments become one line set per text.
+void previewStrokeTexts(benchmark::State& state) {
+    QWidget parent;
+    auto settings = boost::make_shared<testing_host::TestSettings>();
+    settings->mapper.fonts[1] = {"STROKE:ROMAN", false, false, false};
+    vysp::CSymbolViewer viewer(&parent, VYSP_DEMO_ROOT, settings);
+    viewer.widget()->resize(800, 600);
+    vy::CSymbol symbol;
+    auto style = boost::make_shared<vy::CFontStyle>();
+    style->setFontStyle(boost::make_shared<vy::FontStyle>(0x000000, 1));
+    for (int i = 0; i < state.range(0); ++i) {
+        auto text = boost::make_shared<vy::CText>(boost::make_shared<vy::Text>(
+            0, i * 20, 10, i % 4, 1 + i % 9, "RESISTOR R" + std::to_string(i)));
+        auto figure = boost::make_shared<vy::CFigure>(text);
+        figure->setStyle(style);
+        symbol.addFigure(figure);
+    }
+    for (auto _ : state) {
+        viewer.preview(symbol, false);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(previewStrokeTexts)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
