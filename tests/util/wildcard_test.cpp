@@ -1,0 +1,172 @@
+#include "util/wildcard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct MatchCase {
+    const char* pattern;
+    const char* text;
+    bool matches;         // without caseSensitive
+    bool matchesExactly;  // with caseSensitive
+};
+
+TEST(MatchPattern, Table) {
+    // clang-format off
+    const MatchCase cases[] = {
+        {"*.txt",      "a.txt",   true,  true},
+        {"*.txt",      ".txt",    true,  true},
+        {"*.txt",      "a.txt2",  false, false},
+        {"*",          "",        true,  true},
+        {"?",          "",        false, false},
+        {"*.h,*.cpp",  "x.cpp",   true,  true},
+        {"*.h,*.cpp",  "y.H",     true,  false},
+        {"*.h,*.cpp",  "y.c",     false, false},
+        {"a,",         "a",       true,  true},
+        {"a,",         "",        true,  true},
+        {",x",         "",        true,  true},
+        {",x",         "x",       true,  true},
+        {"",           "",        true,  true},
+        {"",           "a",       false, false},
+        {"[]",         "",        true,  true},   // matchPattern's own rule
+        {"[]",         "a",       false, false},
+        {"a?c",        "abc",     true,  true},
+        {"a?c",        "ac",      false, false},
+        {"*a*b",       "xaxb",    true,  true},
+        {"a*",         "a",       true,  true},
+        {"a*",         "abc",     true,  true},
+        {"[a-c]x",     "bx",      true,  true},
+        {"[a-c]x",     "Bx",      true,  false},
+        {"[c-a]x",     "bx",      true,  true},
+        {"[c-a]x",     "Bx",      true,  false},
+        {"[a-c]x",     "dx",      false, false},
+        {"[!a]",       "!",       true,  true},
+        {"[!a]",       "a",       true,  true},
+        {"[!a]",       "b",       false, false},
+        {"[a-]",       "a",       false, false},  // ']' is the range's bound: the set stays open
+        {"[ab",        "a",       false, false},
+        {"q[a,b]c",    "b]c",     true,  true},   // the next alternative starts inside the set
+        {"q[a,b]c",    "q,c",     true,  true},
+        {"[*?]",       "?",       true,  true},
+        {"[*?]",       "x",       false, false},
+        {"A",          "a",       true,  false},
+        {"**x",        "abx",     true,  true},
+        {"x**",        "x",       true,  true},
+        {"*x*,y",      "y",       true,  true},
+        {"*x*,y",      "ay",      false, false},
+        {"a*b,*c",     "abc",     true,  true},
+        {"*,a",        "",        true,  true},
+    };
+    // clang-format on
+    for (const MatchCase& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern) + " ~ " + c.text);
+        EXPECT_EQ(matchPattern(c.pattern, c.text, false), c.matches);
+        EXPECT_EQ(matchPattern(c.pattern, c.text, true), c.matchesExactly);
+    }
+}
+
+TEST(WildcardMatch, EmptySetMatchesNothing) {
+    const std::string pattern = "[]";
+    const std::string empty;
+    EXPECT_FALSE(
+        wildcardMatch(pattern.data(), pattern.size(), empty.data(), 0, false, empty.data(), 0));
+}
+
+TEST(WildcardMatch, AlternativesRestartAtTheWholeText) {
+    // The text run starts inside the whole text; the second alternative sees the whole text.
+    const std::string pattern = "c,ab";
+    const std::string whole = "ab";
+    EXPECT_TRUE(wildcardMatch(pattern.data(), pattern.size(), whole.data() + 1, 1, false,
+                              whole.data(), whole.size()));
+}
+
+TEST(WildcardMatch, LongListsOfAlternatives) {
+    // Each alternative is tried once against the whole text, not once per length a '*' tries.
+    std::string pattern;
+    for (int i = 0; i < 40; ++i) {
+        pattern += "*.x" + std::to_string(i) + "*,";
+    }
+    pattern += "*.last";
+    const std::string name(200, 'n');
+    EXPECT_FALSE(matchPattern(pattern, name, false));
+    EXPECT_TRUE(matchPattern(pattern, name + ".x39y", false));
+    EXPECT_TRUE(matchPattern(pattern, name + ".LAST", false));
+}
+
+TEST(MatchBracket, SpanAndMembership) {
+    struct Case {
+        const char* set;
+        char ch;
+        bool caseSensitive;
+        int expected;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"[abc]x", 'b', false, 5},
+        {"[abc]x", 'd', false, 0},
+        {"[a-c]",  'C', false, 5},
+        {"[a-c]",  'C', true,  0},
+        {"[]",     'a', false, 0},
+        {"[a",     'a', false, 0},
+        {"[a-]",   'a', false, 0},
+        {"[a-]b]", 'b', false, 6},   // 'a'-']' is a range, then 'b'
+        {"[-a]",   '-', false, 4},   // a leading '-' is a member
+        {"[a-]",   '^', false, 0},   // inside the range, but the set is open
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.set) + " " + c.ch);
+        const std::string set = c.set;
+        EXPECT_EQ(matchBracket(set.data(), set.size(), c.ch, c.caseSensitive), c.expected);
+    }
+}
+
+TEST(CharInRange, SignedBytesAndLetters) {
+    EXPECT_TRUE(charInRange('b', 'a', 'c', true));
+    EXPECT_TRUE(charInRange('b', 'c', 'a', true));
+    EXPECT_FALSE(charInRange('B', 'a', 'c', true));
+    EXPECT_TRUE(charInRange('B', 'a', 'c', false));
+    // Only when all three are letters does case fold: '[' lies between 'Z' and 'a' as it is.
+    EXPECT_TRUE(charInRange('[', 'A', 'z', true));
+    EXPECT_TRUE(charInRange('a', 'A', 'Z', false));
+    EXPECT_FALSE(charInRange('a', 'A', 'Z', true));
+    EXPECT_FALSE(charInRange('a', '0', 'Z', false));
+    // Bytes from 0x80 up sort below 0x00.
+    EXPECT_TRUE(charInRange('\xE9', '\x80', '\x01', true));
+    EXPECT_FALSE(charInRange('\xE9', '\x01', '\x7F', true));
+}
+
+TEST(CharEqual, CaseRule) {
+    EXPECT_TRUE(charEqual('a', 'A', false));
+    EXPECT_FALSE(charEqual('a', 'A', true));
+    EXPECT_FALSE(charEqual('\xE4', '\xC4', false));
+}
+
+TEST(SkipPastComma, MovesOrLeavesUntouched) {
+    const char text[] = "ab,cd";
+    const char* cursor = text;
+    std::size_t remaining = 5;
+    EXPECT_TRUE(skipPastComma(cursor, remaining));
+    EXPECT_EQ(cursor, text + 3);
+    EXPECT_EQ(remaining, 2u);
+    EXPECT_FALSE(skipPastComma(cursor, remaining));
+    EXPECT_EQ(cursor, text + 3);
+    EXPECT_EQ(remaining, 2u);
+    // Only the given length is searched.
+    cursor = text;
+    remaining = 2;
+    EXPECT_FALSE(skipPastComma(cursor, remaining));
+}
+
+TEST(IsValidRegex, SyntaxErrorsAreFalse) {
+    EXPECT_TRUE(isValidRegex("a+b"));
+    EXPECT_TRUE(isValidRegex(""));
+    EXPECT_TRUE(isValidRegex("[a-z]*\\.txt"));
+    EXPECT_FALSE(isValidRegex("("));
+    EXPECT_FALSE(isValidRegex("*"));
+    EXPECT_FALSE(isValidRegex("[z-a]"));
+}
+
+}  // namespace
