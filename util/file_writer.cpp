@@ -3,7 +3,6 @@
 #include "util/platform.h"
 
 #include <cerrno>
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -61,21 +60,8 @@ void CFileWriter::writeBytes(const char* data, std::size_t length) {
     if (!file_) {
         throwError(EBADF);
     }
-    // The file is opened in binary, so the text stream's line ends are written here.
-    while (length > 0) {
-        const void* lineFeed = std::memchr(data, '\n', length);
-        const std::size_t run =
-            lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - data) : length;
-        if (run > 0 && std::fwrite(data, 1, run, file_) != run) {
-            throwLastError();
-        }
-        if (!lineFeed) {
-            return;
-        }
-        if (std::fwrite("\r\n", 1, 2, file_) != 2) {
-            throwLastError();
-        }
-        data += run + 1;
-        length -= run + 1;
+    // Text is written as it is: a Linux text file keeps LF line ends (the reader accepts both).
+    if (length > 0 && std::fwrite(data, 1, length, file_) != length) {
+        throwLastError();
     }
 }

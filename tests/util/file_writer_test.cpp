@@ -18,7 +18,7 @@ protected:
     TempFolder folder_;
 };
 
-TEST_F(FileWriterTest, WritesTextWithWindowsLineEnds) {
+TEST_F(FileWriterTest, WritesTextAsItIsAndTruncates) {
     const std::string path = folder_.write("out.txt", "old content that goes");
     {
         CFileWriter writer(path);
@@ -28,7 +28,7 @@ TEST_F(FileWriterTest, WritesTextWithWindowsLineEnds) {
         EXPECT_EQ(writer.write("ignored", 0), 0);
         EXPECT_GE(writer.writeString(std::string("e\0f\n", 4)), 0);
     }
-    EXPECT_EQ(folder_.read("out.txt"), std::string("a\r\nb\r\nc\r\n\r\nde\0f\r\n", 17));
+    EXPECT_EQ(folder_.read("out.txt"), std::string("a\nb\nc\n\nde\0f\n", 13));
 }
 
 TEST_F(FileWriterTest, CloseTwiceAndWritingWhenClosed) {
