@@ -28,7 +28,7 @@ TEST_F(FileWriterTest, WritesTextAsItIsAndTruncates) {
         EXPECT_EQ(writer.write("ignored", 0), 0);
         EXPECT_GE(writer.writeString(std::string("e\0f\n", 4)), 0);
     }
-    EXPECT_EQ(folder_.read("out.txt"), std::string("a\nb\nc\n\nde\0f\n", 13));
+    EXPECT_EQ(folder_.read("out.txt"), std::string("a\nb\nc\n\nde\0f\n", 12));
 }
 
 TEST_F(FileWriterTest, CloseTwiceAndWritingWhenClosed) {
