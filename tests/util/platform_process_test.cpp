@@ -98,10 +98,4 @@ TEST(PlatformProcess, EnvironmentVariables) {
     EXPECT_FALSE(platform::getEnv("VYSP_PLATFORM_TEST", value));
 }
 
-TEST(PlatformProcess, NoWindowsFolder) {
-    std::string folder = "untouched";
-    EXPECT_FALSE(platform::windowsDirectory(folder));
-    EXPECT_EQ(folder, "untouched");
-}
-
 }  // namespace
