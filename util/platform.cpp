@@ -1,5 +1,6 @@
 #include "util/platform.h"
 
+#include "util/path_grammar.h"
 #include "util/platform_text.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace fs = boost::filesystem;
 
@@ -40,6 +42,32 @@ template <typename Value>
 bool fitsInt32(Value value) {
     return value >= std::numeric_limits<std::int32_t>::min() &&
            value <= std::numeric_limits<std::int32_t>::max();
+}
+
+// Appends the elements of `rest` to `elements`, dropping "." and empty ones and letting ".."
+// remove the element before it (none is left to remove at the root).
+void foldElements(const std::string& rest, std::vector<std::string>& elements) {
+    for (std::size_t at = 0; at <= rest.size();) {
+        const std::size_t end = std::min(rest.find_first_of("/\\", at), rest.size());
+        const std::string element = rest.substr(at, end - at);
+        if (element == "..") {
+            if (!elements.empty()) {
+                elements.pop_back();
+            }
+        } else if (!element.empty() && element != ".") {
+            elements.push_back(element);
+        }
+        at = end + 1;
+    }
+}
+
+// The text up to the first separator, and what follows that separator.
+std::pair<std::string, std::string> splitFirstElement(const std::string& text) {
+    const std::size_t end = text.find_first_of("/\\");
+    if (end == std::string::npos) {
+        return {text, std::string()};
+    }
+    return {text.substr(0, end), text.substr(end + 1)};
 }
 
 }  // namespace
@@ -231,6 +259,94 @@ bool createDirectories(const fs::path& path) {
 
 std::uintmax_t removeAll(const fs::path& path) {
     return fs::remove_all(toOsPath(path));
+}
+
+std::string fromOsPath(const std::string& osPath) {
+    std::string text = !osPath.empty() && osPath[0] == '/' ? "C:" + osPath : osPath;
+    std::replace(text.begin(), text.end(), '/', '\\');
+    return text;
+}
+
+fs::path currentPath() {
+    return fs::path(fromOsPath(fs::current_path().string()));
+}
+
+fs::path fullPathName(const fs::path& path) {
+    const std::string text = path.string();
+    if (text.empty()) {
+        return path;
+    }
+    const std::string rootName = pathRootName(path).string();
+    const bool hasRootDirectory = !pathRootDirectory(path).empty();
+    std::string rest = pathRelativePath(path).string();
+    std::string root;
+    std::vector<std::string> elements;
+    if (rootName.size() >= 2 && isSeparator(rootName[0]) && isSeparator(rootName[1])) {
+        // ".." stops at the share as well as at the server.
+        const std::pair<std::string, std::string> share = splitFirstElement(rest);
+        root = "\\\\" + rootName.substr(2);
+        if (!share.first.empty()) {
+            root += "\\" + share.first;
+        }
+        rest = share.second;
+    } else if (!rootName.empty() && hasRootDirectory) {
+        root = rootName + "\\";
+    } else {
+        const fs::path current = currentPath();
+        root = (rootName.empty() ? pathRootName(current).string() : rootName) + "\\";
+        if (!hasRootDirectory) {
+            foldElements(pathRelativePath(current).string(), elements);
+        }
+    }
+    foldElements(rest, elements);
+    std::string full = root;
+    for (const std::string& element : elements) {
+        if (!isSeparator(full.back())) {
+            full.push_back('\\');
+        }
+        full += element;
+    }
+    if (isSeparator(text.back()) && !isSeparator(full.back())) {
+        full.push_back('\\');
+    }
+    return fs::path(full);
+}
+
+bool createDirectory(const fs::path& path) {
+    return fs::create_directory(toOsPath(path));
+}
+
+std::string createTempFile(const std::string& folderText) {
+    if (folderText.empty()) {
+        return std::string();
+    }
+    static const std::string nameTemplate = "XXXXXX.tmp";
+    std::string osTemplate = toOsPath(folderText);
+    if (!isSeparator(osTemplate.back())) {
+        osTemplate.push_back('/');
+    }
+    osTemplate += nameTemplate;
+    std::vector<char> buffer(osTemplate.begin(), osTemplate.end());
+    buffer.push_back('\0');
+    // O_EXCL creation under a random name: an existing file or link is never opened.
+    const int descriptor = ::mkostemps(buffer.data(), 4, O_CLOEXEC);
+    if (descriptor < 0) {
+        return std::string();
+    }
+    ::close(descriptor);
+    const std::string name(buffer.end() - 1 - static_cast<std::ptrdiff_t>(nameTemplate.size()),
+                           buffer.end() - 1);
+    std::string full = folderText;
+    if (!isSeparator(full.back())) {
+        full.push_back('\\');
+    }
+    return full + name;
+}
+
+bool isProgramFile(const fs::path& path) {
+    const fs::file_status found = platform::status(path);
+    return fs::exists(found) && !fs::is_directory(found) &&
+           ::access(toOsPath(path.string()).c_str(), X_OK) == 0;
 }
 
 }  // namespace platform

@@ -81,4 +81,45 @@ boost::filesystem::file_status status(const boost::filesystem::path& path);
 bool createDirectories(const boost::filesystem::path& path);
 std::uintmax_t removeAll(const boost::filesystem::path& path);
 
+// Paths the operating system hands out, in the library's form (the inverse of toOsPath): an
+// absolute Linux path goes on drive C:, which stands for the one file tree, so that it is
+// absolute in the Windows grammar ("/a/b" is "C:\a\b", "/" is "C:\"); every '/' becomes '\'.
+std::string fromOsPath(const std::string& osPath);
+
+// GetCurrentDirectory: the current folder in the library's form ("C:\work"). Throws
+// filesystem_error ("boost::filesystem::current_path") when it cannot be read.
+boost::filesystem::path currentPath();
+
+// GetFullPathName, which boost::filesystem::system_complete calls on Windows: the path made
+// absolute against the current folder and folded, without looking at the disk. '/' becomes '\';
+// "." elements and doubled separators go; ".." removes the element before it but never climbs
+// above the drive root or the "\\server\share" of a UNC name; a trailing separator stays. A
+// root-relative "\x" takes the current folder's drive; a drive-relative "D:x" is below the
+// current folder on that drive, since every drive stands for the one tree. The empty path stays
+// empty. Throws filesystem_error when the current folder is needed and cannot be read.
+boost::filesystem::path fullPathName(const boost::filesystem::path& path);
+
+// create_directory: one level. Throws filesystem_error.
+bool createDirectory(const boost::filesystem::path& path);
+
+// GetTempFileName: creates a new, empty file with a unique name ("<six letters or digits>.tmp")
+// in the folder, in one exclusive step, so no other file is ever opened or replaced and two
+// callers never get the same file; only its owner may read and write it. Returns the folder text
+// followed by '\' (unless it ends in a separator) and the name; "" when the folder text is empty
+// or the file cannot be created.
+std::string createTempFile(const std::string& folderText);
+
+// Program search. Linux decisions, kept here and nowhere else:
+//   - PATH separates its folders with ':' as the shell reads it (';' on Windows), so a PATH
+//     folder is written in Linux form ("/usr/bin"), never with a drive;
+//   - a program name is tried as it is and then with the Windows suffixes; Linux programs carry
+//     no suffix, so their own name comes first and wins;
+//   - a program file exists, is not a folder and may be executed by this process (Windows has no
+//     execute permission, so there every file counts). Nothing is ever run.
+constexpr char pathListSeparator = ':';
+constexpr const char* executableSuffixes[] = {"", ".exe", ".com", ".bat"};
+// Throws filesystem_error when the status cannot be read for another reason than a missing file
+// or folder ("boost::filesystem::status").
+bool isProgramFile(const boost::filesystem::path& path);
+
 }  // namespace platform
