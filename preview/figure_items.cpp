@@ -60,9 +60,17 @@ public:
         add(record ? makeFreeTextItem(*context, *record, style()) : nullptr);
     }
 
+    // One entry per figure; a figure or element that is missing (the host may fill the list
+    // directly) gives an empty entry.
     void visitAll() {
         for (index = 0; index < static_cast<int>(figures->size()); ++index) {
-            (*figures)[index]->graph()->accept(*this);
+            const vy::CFigure* figure = (*figures)[index].get();
+            const vy::IGraph* element = figure ? figure->graph() : nullptr;
+            if (element) {
+                element->accept(*this);
+            } else {
+                add(nullptr);
+            }
         }
     }
 

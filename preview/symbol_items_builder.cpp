@@ -28,6 +28,9 @@ CSymbolItemsBuilder::~CSymbolItemsBuilder() = default;
 // the group of all ports on top.
 QGraphicsItemGroup* CSymbolItemsBuilder::build(const vy::CSymbol& symbol) {
     QGraphicsItemGroup* group = impl->group.get();
+    if (!group) {
+        return nullptr;  // handed over by an earlier call
+    }
     addItemsToGroup(collectFigureItems(impl->context, symbol.figures()), group);
     addItemsToGroup(buildAttributeItems(impl->context, symbol.attributes()), group);
     // The ports' own group; it is there even for a symbol without ports.

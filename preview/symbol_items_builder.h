@@ -22,7 +22,8 @@ public:
     CSymbolItemsBuilder(const CSymbolItemsBuilder&) = delete;
     CSymbolItemsBuilder& operator=(const CSymbolItemsBuilder&) = delete;
 
-    // Fills the group and hands it over: the caller gives it to a scene. Called once.
+    // Fills the group and hands it over: the caller gives it to a scene. Called once; a further
+    // call returns null.
     QGraphicsItemGroup* build(const vy::CSymbol& symbol);
 
 private:

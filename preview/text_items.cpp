@@ -29,11 +29,12 @@ QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
-// Qt 5 keeps font sizes only in whole pixels (fractional point sizes are rounded to whole
-// pixels when the font is matched) and ignores sizes below one pixel; sizes are kept in the int
-// range before they are rounded.
+// Font sizes are whole pixels, the fraction cut off as Qt 4's fractional pixel-size setter did.
+// Qt ignores sizes below one pixel (the font would keep its default size), so they become one;
+// sizes are kept in the int range before the conversion.
 int wholePixelSize(double pixels) {
-    return qRound(std::clamp(pixels, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
+    return static_cast<int>(
+        std::clamp(pixels, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
 }
 
 QFont makeQFont(const tpw::FontDescription& font, double pixelSize) {

@@ -1,6 +1,7 @@
 #include "preview/figure_items.h"
 
 #include "examples/host/host_attribute.h"
+#include "model/font_style.h"
 #include "model/port.h"
 #include "preview/graphics_lines.h"
 #include "tests/preview/items_fixture.h"
@@ -167,6 +168,28 @@ TEST_F(FigureItemsTest, TextsAndAttributesStackOverTheFiguresAndUnderThePorts) {
     EXPECT_EQ(settings.callsOf("textFont"), 1);
     EXPECT_EQ(settings.callsOf("attributeFont"), 2);
     EXPECT_EQ(settings.callsOf("portStyle"), 1);
+}
+
+TEST_F(FigureItemsTest, TextFigureWithAStrokeFontStyleIsALineSet) {
+    settings.mapper.fonts[4] = {"STROKE:ROMAN", false, false, false};
+    auto style = boost::make_shared<vy::CFontStyle>();
+    style->setFontStyle(boost::make_shared<vy::FontStyle>(0x0000FF, 4));
+    addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 10);
+    testing_host::addText(symbol, style, vy::Text(0, 0, 50, 0, 1, "H"));
+    const auto group = build();
+    auto* lines = childAt<QGraphicsLines>(group.get(), 1);
+    ASSERT_NE(lines, nullptr) << "the text figure's own style names a stroke font";
+    EXPECT_EQ(lines->pen().color(), QColor(0, 0, 255));
+}
+
+TEST_F(FigureItemsTest, MissingFiguresAndElementsDrawNothing) {
+    // The host may fill the list directly, past the adder's checks.
+    symbol.figures().push_back(boost::shared_ptr<vy::CFigure>());
+    symbol.figures().push_back(boost::make_shared<vy::CFigure>(boost::shared_ptr<vy::IGraph>()));
+    addFigure<vy::c_line>(symbol, nullptr, 0, 0, 5);
+    const auto group = build();
+    ASSERT_EQ(group->childItems().size(), 2);
+    EXPECT_NE(childAt<QGraphicsEllipseItem>(group.get(), 0), nullptr);
 }
 
 TEST_F(FigureItemsTest, TextFigureWithoutItsRecordAddsNothing) {
