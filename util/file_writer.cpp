@@ -3,6 +3,7 @@
 #include "util/platform.h"
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {

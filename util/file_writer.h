@@ -3,9 +3,8 @@
 #include <cstdio>
 #include <string>
 
-// Writes characters, blocks and strings to a text file: every line feed is written as carriage
-// return and line feed, as a Windows text stream writes it. Every failure throws
-// std::runtime_error with the C library's error text alone.
+// Writes characters, blocks and strings to a text file as they are, with Linux line ends. Every
+// failure throws std::runtime_error with the C library's error text alone.
 class CFileWriter final {
 public:
     // Creates or truncates the file.

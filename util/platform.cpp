@@ -105,7 +105,9 @@ std::FILE* openFile(const std::string& pathText, const char* mode) {
     const std::string os = toOsPath(pathText);
     struct stat info {};
     if (statOs(os, info)) {
-        if (S_ISDIR(info.st_mode) || (opensForWriting(mode) && isReadOnlyMode(info.st_mode))) {
+        // Only plain files open: a folder fails as on Windows, and a FIFO or device could block
+        // the caller for ever.
+        if (!S_ISREG(info.st_mode) || (opensForWriting(mode) && isReadOnlyMode(info.st_mode))) {
             errno = EACCES;
             return nullptr;
         }
@@ -174,10 +176,16 @@ bool setFileAttributes(const std::string& pathText, std::uint32_t attributes) {
     return ::chmod(os.c_str(), changed) == 0;
 }
 
+bool isSymbolicLink(const std::string& pathText) {
+    struct stat info {};
+    return ::lstat(toOsPath(pathText).c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool deleteFile(const std::string& pathText) {
     const std::string os = toOsPath(pathText);
+    // A link is an entry of its own: it is removed, not its target.
     struct stat info {};
-    if (!statOs(os, info)) {
+    if (::lstat(os.c_str(), &info) != 0) {
         return false;
     }
     if (S_ISDIR(info.st_mode) || isReadOnlyMode(info.st_mode)) {

@@ -28,7 +28,8 @@ boost::filesystem::path toOsPath(const boost::filesystem::path& path);
 std::string shortPathName(const std::string& pathText);
 
 // fopen of a path text, in binary. Opening a folder fails, as it does on Windows, and so does
-// opening a read-only file (see attributes below) for writing or appending.
+// opening a read-only file (see attributes below) for writing or appending. Anything else that
+// is not a plain file (a FIFO, a device) fails too: it could block the caller for ever.
 std::FILE* openFile(const std::string& pathText, const char* mode);
 
 // A character read as a Windows text stream reads it: CR LF comes back as LF (a CR before
@@ -53,6 +54,9 @@ bool setFileAttributes(const std::string& pathText, std::uint32_t attributes);
 
 // DeleteFile: removes a file (not a folder); a read-only file is not removed.
 bool deleteFile(const std::string& pathText);
+
+// Whether the path itself is a symbolic link (it is not followed).
+bool isSymbolicLink(const std::string& pathText);
 // _mkdir: one level; false when it exists or its parent is missing.
 bool makeDirectory(const std::string& pathText);
 

@@ -111,8 +111,20 @@ void CRelativePath::appendRest() {
     }
 }
 
+// A ".." anywhere would climb above the base folder, not only a leading one.
 bool CRelativePath::isBelow() const {
-    return !belowOnly_ || !startsWithDotDot(pathToString(*out_));
+    if (!belowOnly_) {
+        return true;
+    }
+    if (startsWithDotDot(pathToString(*out_))) {
+        return false;
+    }
+    for (const fs::path& element : pathElements(*out_)) {
+        if (element.string() == "..") {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string CRelativePath::upLevels(const std::string& rest) {

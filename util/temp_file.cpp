@@ -44,7 +44,11 @@ CTempFile::CTempFile(const std::string& name) : name_(std::make_unique<std::stri
 
 CTempFile::~CTempFile() {
     if (!name_->empty()) {
-        clearReadOnly(*name_);
+        // A link put in the file's place is removed, but its target's permissions stay as they
+        // are.
+        if (!platform::isSymbolicLink(*name_)) {
+            clearReadOnly(*name_);
+        }
         platform::deleteFile(*name_);
     }
 }

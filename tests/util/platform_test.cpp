@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 namespace {
@@ -68,6 +70,13 @@ TEST(Platform, OpeningAFolderFails) {
     const TempFolder temp;
     EXPECT_EQ(platform::openFile(temp.root().string(), "r"), nullptr);
     EXPECT_EQ(platform::openFile(temp.path("missing"), "r"), nullptr);
+}
+
+TEST(Platform, OpeningAFifoFailsInsteadOfBlocking) {
+    const TempFolder temp;
+    const std::string fifo = temp.path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_EQ(platform::openFile(fifo, "r"), nullptr);
 }
 
 }  // namespace

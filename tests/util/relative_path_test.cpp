@@ -46,6 +46,9 @@ TEST(RelativePath, RelativePathTo) {
         // An empty base component ends the base.
         {"C:\\proj\\x\\y",        "C:\\proj\\\\sub\\a",   false, "./x\\y"},
         {"\"C:\\proj\\q.txt\"",   "C:\\proj\\top.prj",    false, "./q.txt"},
+        // Climbing out through ".." inside the path is not below the base either.
+        {"C:\\proj\\lib\\..\\..\\etc\\x", "C:\\proj\\top.prj", false, "./lib\\..\\..\\etc\\x"},
+        {"C:\\proj\\lib\\..\\..\\etc\\x", "C:\\proj\\top.prj", true,  "C:\\proj\\lib\\..\\..\\etc\\x"},
     };
     // clang-format on
     for (const Row& row : rows) {

@@ -99,6 +99,16 @@ TEST_F(TempFile, HolderDeletesItsFile) {
     EXPECT_FALSE(fs::exists(readOnly));
 }
 
+TEST_F(TempFile, HolderRemovesALinkWithoutTouchingItsTarget) {
+    const std::string target = temp_.write("target", "x");
+    fs::permissions(target, fs::owner_read);
+    const std::string link = temp_.path("link");
+    fs::create_symlink(target, link);
+    { const CTempFile holder(link); }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    EXPECT_EQ(fs::status(target).permissions(), fs::owner_read) << "the target keeps its mode";
+}
+
 TEST_F(TempFile, HolderLetsGo) {
     const std::string kept = temp_.write("kept", "x");
     const std::string other = temp_.write("other", "x");
