@@ -95,6 +95,52 @@ TEST(WildcardMatch, LongListsOfAlternatives) {
     EXPECT_TRUE(matchPattern(pattern, name + ".LAST", false));
 }
 
+TEST(WildcardMatch, FirstRunAndWholeTextAreApartAtAStar) {
+    // The star after the set is reached in the first run "b" (and fails there) and again, at the
+    // same offset, in the whole text after the restart at the ',' inside the set.
+    const std::string pattern = "*[b,]*A";
+    const std::string first = "b";
+    const std::string whole = "]a";
+    EXPECT_TRUE(wildcardMatch(pattern.data(), pattern.size(), first.data(), first.size(), false,
+                              whole.data(), whole.size()));
+    EXPECT_FALSE(wildcardMatch(pattern.data(), pattern.size(), first.data(), first.size(), true,
+                               whole.data(), whole.size()));
+}
+
+std::string repeated(const std::string& piece, std::size_t count) {
+    std::string result;
+    result.reserve(piece.size() * count);
+    for (std::size_t i = 0; i < count; ++i) {
+        result += piece;
+    }
+    return result;
+}
+
+TEST(MatchPattern, DeepPatterns) {
+    // One star per text character, far more than a call stack holds frames for.
+    const std::size_t deep = 100000;
+    const std::string stars = repeated("*a", deep);
+    EXPECT_TRUE(matchPattern(stars, std::string(deep, 'a'), true));
+    EXPECT_TRUE(matchPattern(stars + "b", std::string(deep, 'a') + "B", false));
+    // Failing means trying every split of the text among the stars, which takes time quadratic
+    // in the length: kept shorter.
+    const std::size_t wide = 2000;
+    EXPECT_FALSE(matchPattern(repeated("*a", wide) + "b", std::string(wide, 'a'), false));
+    EXPECT_TRUE(matchPattern(repeated("*a", wide) + "b,*", std::string(wide, 'a'), false));
+}
+
+TEST(MatchPattern, ManyStarsInOneAlternative) {
+    const std::string pattern = "*a*a*a*a*a*a*b";
+    const std::string as(80, 'a');
+    EXPECT_FALSE(matchPattern(pattern, as, false));
+    EXPECT_FALSE(matchPattern(pattern, as, true));
+    EXPECT_TRUE(matchPattern(pattern, as + "b", true));
+    EXPECT_TRUE(matchPattern(pattern, std::string(80, 'A') + "B", false));
+    EXPECT_FALSE(matchPattern(pattern, std::string(80, 'A') + "B", true));
+    EXPECT_FALSE(matchPattern(pattern + ",*a*a*a*a*a*a*c", as, false));
+    EXPECT_TRUE(matchPattern(pattern + ",*a*a*a*a*a*a*c", as + "c", false));
+}
+
 TEST(MatchBracket, SpanAndMembership) {
     struct Case {
         const char* set;
