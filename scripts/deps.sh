@@ -7,7 +7,7 @@ packages=(
   qtbase5-dev
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  hershey-fonts-data
+  hershey-fonts-data fonts-dejavu-core
 )
 
 missing=()
