@@ -8,6 +8,7 @@
 #include "preview/colors.h"
 #include "preview/coordinates.h"
 #include "preview/graphics_lines.h"
+#include "preview/style_cache.h"
 #include "preview/style_resolution.h"
 #include "strokefont/stroke_fonts.h"
 
@@ -140,10 +141,8 @@ QGraphicsTextItem* makeTextItem(const ItemsContext& context, const tpw::FontDesc
 }
 
 QPen makeStrokePen(int colour) {
-    // Qt 5's colour constructor gives width 1; stroke texts are hairlines.
-    QPen pen(makeColor(colour));
-    pen.setWidth(0);
-    pen.setCapStyle(Qt::RoundCap);
+    // The figures' hairline pen in a solid line, marked cosmetic as stroke texts' pens are.
+    QPen pen = makePen(vy::GraphStyle(colour, 0, 0, 0));
     pen.setCosmetic(true);
     return pen;
 }
