@@ -8,6 +8,7 @@
 #include "model/visitor.h"
 #include "preview/coordinates.h"
 #include "preview/graphical_settings.h"
+#include "preview/owned_items.h"
 #include "preview/style_cache.h"
 #include "preview/style_resolution.h"
 #include "preview/text_items.h"
@@ -16,6 +17,8 @@
 #include <QGraphicsItemGroup>
 #include <QGraphicsPolygonItem>
 #include <QGraphicsRectItem>
+
+#include <memory>
 
 namespace vysp {
 
@@ -28,19 +31,20 @@ QRectF sceneRectOf(const ItemsContext& context, const CRect& r) {
     return toSceneRect(*context.translator, r.left(), r.bottom(), r.right(), r.top());
 }
 
+// The item is held until it is styled, as the host's styles may throw.
 template <typename Item>
-Item* styled(const ItemsContext& context, Item* item, const vy::IStyle* style,
+Item* styled(const ItemsContext& context, std::unique_ptr<Item> item, const vy::IStyle* style,
              const vy::GraphStyle& fallback) {
     const vy::GraphStyle resolved = style ? resolveGraphStyle(*style, fallback) : fallback;
     const auto penAndBrush = context.styles->penAndBrush(resolved);
     item->setPen(*penAndBrush.first);
     item->setBrush(*penAndBrush.second);
-    return item;
+    return item.release();
 }
 
 class CGraphicsVisitor final : public vy::CVisitor {
 public:
-    CGraphicsVisitor(std::vector<QGraphicsItem*>* items, const ItemsContext* context,
+    CGraphicsVisitor(OwnedItems* items, const ItemsContext* context,
                      const std::vector<boost::shared_ptr<vy::CFigure>>* figures)
         : items(items), context(context), figures(figures) {}
 
@@ -76,10 +80,10 @@ public:
 
 private:
     const vy::IStyle* style() const { return (*figures)[index]->style(); }
-    void add(QGraphicsItem* item) { items->push_back(item); }
+    void add(QGraphicsItem* item) { items->add(item); }
 
     int index = 0;
-    std::vector<QGraphicsItem*>* items;
+    OwnedItems* items;
     const ItemsContext* context;
     const std::vector<boost::shared_ptr<vy::CFigure>>* figures;
 };
@@ -90,23 +94,26 @@ QGraphicsEllipseItem* makeArcItem(const ItemsContext& context, const vy::a_line&
                                   const vy::IStyle* style) {
     const CRect bounds = ellipseBoundsThrough3Points(CPoint(arc.x1, arc.y1), CPoint(arc.x2, arc.y2),
                                                      CPoint(arc.x3, arc.y3), 1.0);
-    return styled(context, new QGraphicsEllipseItem(sceneRectOf(context, bounds)), style,
-                  context.settings->arcStyle());
+    const vy::GraphStyle fallback = context.settings->arcStyle();
+    return styled(context, std::make_unique<QGraphicsEllipseItem>(sceneRectOf(context, bounds)),
+                  style, fallback);
 }
 
 QGraphicsRectItem* makeRectItem(const ItemsContext& context, const vy::b_line& box,
                                 const vy::IStyle* style) {
     const CRect bounds(box.x1, box.y2, box.x2, box.y1);
-    return styled(context, new QGraphicsRectItem(sceneRectOf(context, bounds)), style,
-                  context.settings->boxStyle());
+    const vy::GraphStyle fallback = context.settings->boxStyle();
+    return styled(context, std::make_unique<QGraphicsRectItem>(sceneRectOf(context, bounds)), style,
+                  fallback);
 }
 
 QGraphicsEllipseItem* makeCircleItem(const ItemsContext& context, const vy::c_line& circle,
                                      const vy::IStyle* style) {
     const CRect bounds(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r,
                        circle.y + circle.r);
-    return styled(context, new QGraphicsEllipseItem(sceneRectOf(context, bounds)), style,
-                  context.settings->circleStyle());
+    const vy::GraphStyle fallback = context.settings->circleStyle();
+    return styled(context, std::make_unique<QGraphicsEllipseItem>(sceneRectOf(context, bounds)),
+                  style, fallback);
 }
 
 QGraphicsPolygonItem* makePolygonItem(const ItemsContext& context, const vy::l_line& polyline,
@@ -116,17 +123,16 @@ QGraphicsPolygonItem* makePolygonItem(const ItemsContext& context, const vy::l_l
     for (const CPoint& p : polyline.points) {
         polygon.append(context.translator->toScenePoint(p.x, p.y));
     }
-    return styled(context, new QGraphicsPolygonItem(polygon), style,
-                  context.settings->polylineStyle());
+    const vy::GraphStyle fallback = context.settings->polylineStyle();
+    return styled(context, std::make_unique<QGraphicsPolygonItem>(polygon), style, fallback);
 }
 
 std::vector<QGraphicsItem*> collectFigureItems(
     const ItemsContext& context, const std::vector<boost::shared_ptr<vy::CFigure>>& figures) {
-    std::vector<QGraphicsItem*> items;
-    items.reserve(figures.size());
+    OwnedItems items;
     CGraphicsVisitor visitor(&items, &context, &figures);
     visitor.visitAll();
-    return items;
+    return items.release();
 }
 
 void addItemsToGroup(const std::vector<QGraphicsItem*>& items, QGraphicsItemGroup* group) {

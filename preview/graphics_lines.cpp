@@ -39,6 +39,11 @@ void QGraphicsLines::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*
 }
 
 void QGraphicsLines::extendBounds(const QLineF& line) noexcept {
+    if (m_lines.isEmpty()) {
+        // The bounds cover the lines only, so the first line's end starts them.
+        m_minX = m_maxX = line.x1();
+        m_minY = m_maxY = line.y1();
+    }
     for (const QPointF& p : {line.p1(), line.p2()}) {
         m_minX = std::min(m_minX, p.x());
         m_maxX = std::max(m_maxX, p.x());

@@ -23,8 +23,9 @@ public:
     void addLines(const QVector<QLineF>& lines);
     const QVector<QLineF>& lines() const noexcept { return m_lines; }
 
-    // Starts at (minimum x, maximum y) with a height of zero or less, like the preview's other
-    // rectangles; it always reaches the scene origin.
+    // The rectangle the lines cover, starting at (minimum x, maximum y) with a height of zero or
+    // less, like the preview's other rectangles; without lines, the empty rectangle at the
+    // origin.
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

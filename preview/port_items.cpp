@@ -19,6 +19,8 @@
 #include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 
+#include <memory>
+
 namespace vysp {
 
 namespace {
@@ -144,13 +146,13 @@ std::vector<QGraphicsItemGroup*> buildPortGroups(const ItemsContext& context,
 }
 
 QGraphicsItemGroup* makePortLineGroup(const ItemsContext& context, const vy::CPort& port) {
-    auto* group = new QGraphicsItemGroup();
+    auto group = std::make_unique<QGraphicsItemGroup>();
     if (const vy::P_line* record = port.record()) {
-        auto* line = new QGraphicsLineItem(pinLine(context, *record));
+        auto line = std::make_unique<QGraphicsLineItem>(pinLine(context, *record));
         line->setPen(portPen(context, port));
-        group->addToGroup(line);
+        group->addToGroup(line.release());
     }
-    return group;
+    return group.release();
 }
 
 }  // namespace vysp

@@ -11,10 +11,13 @@
 #include "util/path_grammar.h"
 #include "util/path_text.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -41,6 +44,11 @@ public:
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
         setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // Scrolling with the scroll bars or the keyboard is the user's own view.
+        for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, this,
+                             [this](int) { showsFit = false; });
+        }
     }
 
     // Scenes are built once and never edited, so they need no item index.
@@ -51,23 +59,60 @@ public:
         QGraphicsView::setScene(scene);
     }
 
+    // Fits the scene's items into the view; the fit follows later changes of the view's size
+    // until the user zooms or scrolls, or keepUserView is called.
+    void fit() {
+        fitToItems(this, scene());
+        showsFit = true;
+    }
+
+    // The view now shows what the user chose, which a resize leaves alone.
+    void keepUserView() { showsFit = false; }
+
 protected:
     bool event(QEvent* event) override {
         const bool result = QGraphicsView::event(event);
         if (event->type() == QEvent::Polish && scene()) {
-            fitToItems(this, scene());
+            fit();
         }
         return result;
     }
 
+    // A host usually previews before its layout gives the view its real size.
+    void resizeEvent(QResizeEvent* event) override {
+        QGraphicsView::resizeEvent(event);
+        if (showsFit && scene()) {
+            fitToItems(this, scene());
+        }
+    }
+
     // Zooms under the mouse and never scrolls.
     void wheelEvent(QWheelEvent* event) override {
-        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
         const QPoint angle = event->angleDelta();
         const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+        // Touchpads send events without a delta where a scroll gesture begins and ends; they
+        // are no turn of the wheel.
+        if (delta == 0 && event->phase() != Qt::NoScrollPhase) {
+            return;
+        }
+        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
         const double factor = delta > 0 ? kZoomStep : kZoomOutStep;
         scale(factor, factor);
+        showsFit = false;
     }
+
+    // Dragging pans the view.
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const int h = horizontalScrollBar()->value();
+        const int v = verticalScrollBar()->value();
+        QGraphicsView::mouseMoveEvent(event);
+        if (h != horizontalScrollBar()->value() || v != verticalScrollBar()->value()) {
+            showsFit = false;
+        }
+    }
+
+private:
+    bool showsFit = false;
 };
 
 std::string strokeFontFolder(const std::string& rootFolder) {
@@ -125,14 +170,19 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     CSymbolItemsBuilder builder(impl->styles.get(), &impl->fonts, &translator,
                                 impl->settings.get());
     scene.addItem(builder.build(symbol));
+    // New items wait in the scene's polish queue until the event loop runs it, and clearing the
+    // scene searches that queue for every item it deletes; polishing them now keeps a preview's
+    // cost the same however many previews came before without an event loop between them.
+    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
     view.setScene(&scene);
 
     if (keepView) {
         keepViewSceneRect(&view, &scene);
         view.horizontalScrollBar()->setValue(h);
         view.verticalScrollBar()->setValue(v);
+        view.keepUserView();
     } else {
-        fitToItems(&view, &scene);
+        view.fit();
     }
 }
 

@@ -8,6 +8,7 @@
 #include "preview/colors.h"
 #include "preview/coordinates.h"
 #include "preview/graphics_lines.h"
+#include "preview/owned_items.h"
 #include "preview/style_cache.h"
 #include "preview/style_resolution.h"
 #include "strokefont/stroke_fonts.h"
@@ -16,7 +17,7 @@
 #include <QGraphicsTextItem>
 
 #include <algorithm>
-#include <limits>
+#include <memory>
 
 namespace vysp {
 
@@ -30,20 +31,41 @@ QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
-// Font sizes are whole pixels, the fraction cut off as Qt 4's fractional pixel-size setter did.
-// Qt ignores sizes below one pixel (the font would keep its default size), so they become one;
-// sizes are kept in the int range before the conversion.
-int wholePixelSize(double pixels) {
-    return static_cast<int>(
-        std::clamp(pixels, 1.0, static_cast<double>(std::numeric_limits<int>::max())));
+// Texts are laid out at one pixel per thousandth of an inch of their height and scaled from
+// there to the scene, so they keep their look in every unit system; at the default divisor the
+// layout is the scene itself. Qt lays text out in whole pixels and pads it with a margin in
+// item units, so a layout in the scene units of metric symbols (inches) would make every text
+// 1 px high and misplace it by far more than its size.
+// Qt keeps its default size for pixel sizes from 2^15 on; larger texts are scaled up instead.
+constexpr double kMaxLayoutPixels = 16384;
+
+// A text's font pixel size and the item scale that brings it to its scene size.
+struct TextLayoutSize {
+    int pixels = 1;
+    double scale = 1;
+};
+
+TextLayoutSize textLayoutSize(const ITrans& translator, int size) {
+    // Scene units per layout pixel. A text of size 0 takes the ratio of one unit.
+    const int probe = size != 0 ? size : 1;
+    const double layoutPixels = translator.toMils(size);
+    TextLayoutSize result;
+    result.scale = translator.toSceneLength(probe) / translator.toMils(probe);
+    // The fraction is cut off, as Qt 4's fractional pixel-size setter did; Qt ignores sizes
+    // below one pixel (the font would keep its default size), so they become one.
+    result.pixels = static_cast<int>(std::clamp(layoutPixels, 1.0, kMaxLayoutPixels));
+    if (layoutPixels > kMaxLayoutPixels) {
+        result.scale *= layoutPixels / kMaxLayoutPixels;
+    }
+    return result;
 }
 
-QFont makeQFont(const tpw::FontDescription& font, double pixelSize) {
+QFont makeQFont(const tpw::FontDescription& font, int pixelSize) {
     QFont qfont(latin1(font.family), -1, -1, false);
     qfont.setWeight(font.bold ? kBoldWeight : kNormalWeight);
     qfont.setUnderline(font.underline);
     qfont.setItalic(font.italic);
-    qfont.setPixelSize(wholePixelSize(pixelSize));
+    qfont.setPixelSize(pixelSize);
     return qfont;
 }
 
@@ -100,16 +122,16 @@ QGraphicsItem* makeAttributeTextItem(const ItemsContext& context, const vy::CAtt
 
 std::vector<QGraphicsItem*> buildAttributeItems(const ItemsContext& context,
                                                 const vy::AttributeList& attributes) {
-    std::vector<QGraphicsItem*> items;
+    OwnedItems items;
     for (const boost::shared_ptr<vy::CAttribute>& attribute : attributes) {
         if (!attribute || !vy::isAttributeDisplayed(attribute->record())) {
             continue;
         }
         if (QGraphicsItem* item = makeAttributeTextItem(context, *attribute)) {
-            items.push_back(item);
+            items.add(item);
         }
     }
-    return items;
+    return items.release();
 }
 
 QGraphicsItem* makeLabelTextItem(const ItemsContext& context, const vy::CLabel& label) {
@@ -131,13 +153,17 @@ QGraphicsItem* makeTextOrStrokeItem(const ItemsContext& context, const tpw::Font
 
 QGraphicsTextItem* makeTextItem(const ItemsContext& context, const tpw::FontDescription& font,
                                 const vy::Text& text, int colour) {
+    const TextLayoutSize layout = textLayoutSize(*context.translator, text.size);
     // The constructor takes the text as plain text, not as markup.
-    auto* item = new QGraphicsTextItem(latin1(text.text));
-    item->setFont(makeQFont(font, context.translator->toSceneLength(text.size)));
+    auto item = std::make_unique<QGraphicsTextItem>(latin1(text.text));
+    item->setFont(makeQFont(font, layout.pixels));
     item->setDefaultTextColor(makeColor(colour));
+    item->setScale(layout.scale);
+    const QRectF rect = item->boundingRect();
+    const QRectF sceneRect(rect.topLeft() * layout.scale, rect.size() * layout.scale);
     const QPointF anchor = context.translator->toScenePoint(text.x, text.y);
-    item->setPos(anchor + textJustificationOffset(text.justification, item->boundingRect()));
-    return item;
+    item->setPos(anchor + textJustificationOffset(text.justification, sceneRect));
+    return item.release();
 }
 
 QPen makeStrokePen(int colour) {
@@ -164,10 +190,10 @@ QVector<QLineF> strokeTextLines(const ItemsContext& context, const tpw::FontDesc
 QGraphicsLines* makeStrokeTextLines(const ItemsContext& context, const tpw::FontDescription& font,
                                     const vy::Text& text, int colour) {
     const QVector<QLineF> lines = strokeTextLines(context, font, text);
-    auto* item = new QGraphicsLines(lines.size());
+    auto item = std::make_unique<QGraphicsLines>(lines.size());
     item->setPen(makeStrokePen(colour));
     item->addLines(lines);
-    return item;
+    return item.release();
 }
 
 vy::Text attributeDisplayText(const vy::Attr& record) {

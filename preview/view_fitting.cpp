@@ -13,6 +13,13 @@ constexpr double kMarginShare = 0.25;
 QRectF sceneRectForViewOf(const QGraphicsView* view, const QGraphicsScene* scene) {
     return sceneRectForView(QRectF(view->geometry()), scene->itemsBoundingRect());
 }
+
+// A null scene rectangle would let the scene grow its own from every item it ever held, so an
+// empty symbol gets the view's area at its current zoom, centred on the scene origin.
+QRectF viewAreaAroundOrigin(const QGraphicsView* view) {
+    const QRectF area = view->transform().inverted().mapRect(QRectF(view->viewport()->rect()));
+    return QRectF(area.width() * -0.5, area.height() * -0.5, area.width(), area.height());
+}
 }  // namespace
 
 QRectF expandRect(const QRectF& r) {
@@ -37,13 +44,19 @@ QRectF sceneRectForView(const QRectF& view, const QRectF& items) {
 
 void fitToItems(QGraphicsView* view, QGraphicsScene* scene) {
     const QRectF s = sceneRectForViewOf(view, scene);
+    if (s.isNull()) {
+        scene->setSceneRect(viewAreaAroundOrigin(view));
+        view->centerOn(0, 0);
+        return;
+    }
     scene->setSceneRect(s);
     view->fitInView(s, Qt::KeepAspectRatio);
     view->centerOn(s.x() + s.width() * 0.5, s.y() + s.height() * 0.5);
 }
 
 void keepViewSceneRect(QGraphicsView* view, QGraphicsScene* scene) {
-    scene->setSceneRect(sceneRectForViewOf(view, scene));
+    const QRectF s = sceneRectForViewOf(view, scene);
+    scene->setSceneRect(s.isNull() ? viewAreaAroundOrigin(view) : s);
 }
 
 }  // namespace vysp

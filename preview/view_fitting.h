@@ -15,9 +15,11 @@ QRectF expandRect(const QRectF& r);
 QRectF sceneRectForView(const QRectF& view, const QRectF& items);
 
 // Sets the scene rectangle for the view's current size, fits the view to it and centres it.
+// A scene without items keeps the zoom and shows the view's area around the scene origin.
 void fitToItems(QGraphicsView* view, QGraphicsScene* scene);
 
-// Sets the scene rectangle for the view's current size without touching the zoom.
+// Sets the scene rectangle for the view's current size without touching the zoom; for a scene
+// without items, the view's area around the scene origin.
 void keepViewSceneRect(QGraphicsView* view, QGraphicsScene* scene);
 
 }  // namespace vysp

@@ -37,6 +37,15 @@ TEST(Vy2QtTranslator, DividesAndFlipsY) {
     EXPECT_EQ(other.toScenePoint(0, 0), QPointF(0.0, 0.0));
 }
 
+TEST(Vy2QtTranslator, LengthsInMilsAreAlikeInBothUnitSystems) {
+    const CVy2QtTranslator metric(2540.0);  // 0.01 mm units
+    const CVy2QtTranslator other(0.1);      // 0.01 inch units
+    EXPECT_DOUBLE_EQ(metric.toMils(2540), 1000.0) << "an inch";
+    EXPECT_DOUBLE_EQ(other.toMils(100), 1000.0) << "an inch";
+    EXPECT_EQ(other.toMils(7), other.toSceneLength(7)) << "the scene unit is a mil";
+    EXPECT_EQ(metric.toMils(0), 0.0);
+}
+
 TEST(Vy2QtTranslator, NegatesTheMostNegativeYWithoutOverflow) {
     const CVy2QtTranslator unit(1.0);
     // Negating INT_MIN as an int wraps to itself; the translator must not trap on it.

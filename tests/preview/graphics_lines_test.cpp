@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(GraphicsLines, BoundingRectangleKeepsTheSymbolOrientationAndReachesTheOrigin) {
+TEST(GraphicsLines, BoundingRectangleCoversTheLinesInTheSymbolOrientation) {
     struct Case {
         const char* name;
         std::vector<QLineF> lines;
@@ -20,12 +20,13 @@ TEST(GraphicsLines, BoundingRectangleKeepsTheSymbolOrientationAndReachesTheOrigi
     // clang-format off
     const Case cases[] = {
         {"no lines",                    {},                                {0, 0, 0, 0}},
-        {"below and right of origin",   {{1, -2, 3, -5}},                  {0, 0, 3, -5}},
-        {"above and right of origin",   {{2, 3, 4, 6}},                    {0, 6, 4, -6}},
-        {"first end has the larger y",  {{0, 9, 1, 4}},                    {0, 9, 1, -9}},
-        {"far from the origin",         {{100, 100, 110, 120}},            {0, 120, 110, -120}},
+        {"below and right of origin",   {{1, -2, 3, -5}},                  {1, -2, 2, -3}},
+        {"above and right of origin",   {{2, 3, 4, 6}},                    {2, 6, 2, -3}},
+        {"first end has the larger y",  {{0, 9, 1, 4}},                    {0, 9, 1, -5}},
+        {"far from the origin",         {{100, 100, 110, 120}},            {100, 120, 10, -20}},
         {"several lines on all sides",  {{-5, 1, 2, -3}, {7, 8, -9, 0}},  {-9, 8, 16, -11}},
         {"a pin line, y flipped",       {{0, 0, 0, 1000}},                 {0, 1000, 0, -1000}},
+        {"a point",                     {{-7, -7, -7, -7}},                {-7, -7, 0, 0}},
     };
     // clang-format on
     for (const Case& c : cases) {

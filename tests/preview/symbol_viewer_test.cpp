@@ -4,6 +4,7 @@
 #include "preview/view_fitting.h"
 
 #include "model/header.h"
+#include "model/port.h"
 #include "model/records.h"
 #include "model/symbol.h"
 #include "tests/preview/qt_printers.h"
@@ -16,6 +17,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -41,9 +43,9 @@ protected:
 
     QGraphicsView* view() { return qobject_cast<QGraphicsView*>(viewer->widget()); }
 
-    void wheel(int delta) {
+    void wheel(int delta, Qt::ScrollPhase phase = Qt::NoScrollPhase) {
         QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta),
-                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                          Qt::NoButton, Qt::NoModifier, phase, false);
         QApplication::sendEvent(view()->viewport(), &event);
     }
 
@@ -124,6 +126,126 @@ TEST_F(SymbolViewerTest, WheelZoomsByStepsUnderTheMouse) {
 
     wheel(0);  // no direction counts as zooming out
     EXPECT_NEAR(view()->transform().m11(), start / 1.15, 1e-12);
+}
+
+TEST_F(SymbolViewerTest, TouchpadGestureEdgesDoNotZoom) {
+    viewer->preview(symbol, false);
+    const QTransform start = view()->transform();
+    for (Qt::ScrollPhase phase : {Qt::ScrollBegin, Qt::ScrollEnd, Qt::ScrollUpdate}) {
+        wheel(0, phase);
+    }
+    EXPECT_EQ(view()->transform(), start) << "events without a delta in a gesture";
+
+    wheel(120, Qt::ScrollUpdate);
+    EXPECT_DOUBLE_EQ(view()->transform().m11(), start.m11() * 1.15) << "a gesture's turn zooms";
+}
+
+TEST_F(SymbolViewerTest, AnEmptySymbolIsShownAroundTheOrigin) {
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 400, 300, 500, 340);
+    viewer->preview(symbol, false);
+    const vy::CSymbol empty;
+    for (bool keepView : {false, true}) {
+        SCOPED_TRACE(keepView);
+        viewer->preview(empty, keepView);
+        const QPointF centre = view()->mapToScene(view()->viewport()->rect().center());
+        const double pixel = 1.0 / view()->transform().m11();
+        EXPECT_NEAR(centre.x(), 0, pixel);
+        EXPECT_NEAR(centre.y(), 0, pixel);
+    }
+}
+
+// Rotated views are not made here, so the scale is the transformation's m11.
+double fitScale(vysp::CSymbolViewer& viewer) {
+    return qobject_cast<QGraphicsView*>(viewer.widget())->transform().m11();
+}
+
+TEST(SymbolViewerInAWindow, APreviewMadeBeforeShowingFitsTheShownSize) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    vysp::CSymbolViewer viewer(&window, "/nonexistent/root", boost::make_shared<TestSettings>());
+    layout->addWidget(viewer.widget());
+    window.resize(800, 600);
+    vy::CSymbol symbol;
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 4);  // 100 x 40 in the scene
+
+    viewer.preview(symbol, false);
+    window.show();
+    QApplication::processEvents();
+    const double shown = fitScale(viewer);
+    viewer.preview(symbol, false);
+    const double afterShowing = fitScale(viewer);
+    EXPECT_NEAR(shown, afterShowing, afterShowing * 0.01);
+    EXPECT_GT(afterShowing, 1) << "a 100 x 40 box fills most of an 800 x 600 view";
+
+    window.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_NEAR(fitScale(viewer), afterShowing / 2, afterShowing * 0.01)
+        << "the fit follows the window";
+}
+
+TEST(SymbolViewerInAWindow, TheUsersViewIsNotRefittedByAResize) {
+    struct Case {
+        const char* name;
+        void (*change)(vysp::CSymbolViewer& viewer, const vy::CSymbol& symbol);
+    };
+    const Case cases[] = {
+        {"zoomed with the wheel",
+         [](vysp::CSymbolViewer& viewer, const vy::CSymbol&) {
+             QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(qobject_cast<QGraphicsView*>(viewer.widget())->viewport(),
+                                     &event);
+         }},
+        {"scrolled with a scroll bar",
+         [](vysp::CSymbolViewer& viewer, const vy::CSymbol&) {
+             qobject_cast<QGraphicsView*>(viewer.widget())
+                 ->verticalScrollBar()
+                 ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+         }},
+        {"a keepView preview", [](vysp::CSymbolViewer& viewer,
+                                  const vy::CSymbol& symbol) { viewer.preview(symbol, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        vysp::CSymbolViewer viewer(&window, "/nonexistent/root",
+                                   boost::make_shared<TestSettings>());
+        layout->addWidget(viewer.widget());
+        window.resize(800, 600);
+        window.show();
+        QApplication::processEvents();
+        vy::CSymbol symbol;
+        testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 4);
+        viewer.preview(symbol, false);
+
+        c.change(viewer, symbol);
+        const double chosen = fitScale(viewer);
+        window.resize(400, 300);
+        QApplication::processEvents();
+        EXPECT_DOUBLE_EQ(fitScale(viewer), chosen);
+    }
+}
+
+TEST_F(SymbolViewerTest, PinsOfAFarOffSymbolDoNotStretchTheFit) {
+    // A body far from the origin, with pin lines and a stroke text inside it.
+    settings->text = {"STROKE:FIXED", false, false, false};
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 10000, 10000, 10100, 10040);
+    viewer->preview(symbol, false);
+    const QTransform withoutPins = view()->transform();
+    const QRectF sceneRect = view()->scene()->sceneRect();
+
+    vy::CSymbol withPins;
+    testing_host::addFigure<vy::b_line>(withPins, nullptr, 10000, 10000, 10100, 10040);
+    testing_host::addText(withPins, nullptr, vy::Text(10010, 10010, 10, 0, 1, "R1"));
+    for (int y : {10010, 10030}) {
+        withPins.addPort(boost::make_shared<vy::CPort>(
+            boost::make_shared<vy::P_line>(1, 10000, y, 10020, y, 0, 0, 0)));
+    }
+    viewer->preview(withPins, false);
+    EXPECT_EQ(view()->scene()->sceneRect(), sceneRect);
+    EXPECT_EQ(view()->transform(), withoutPins);
 }
 
 TEST_F(SymbolViewerTest, WheelKeepsTheAnchorPointInPlace) {

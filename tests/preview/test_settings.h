@@ -3,6 +3,7 @@
 #include "preview/graphical_settings.h"
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 namespace testing_host {
@@ -21,7 +22,8 @@ public:
     int calls = 0;
 };
 
-// Settings of the tests: plain public values, and a count of every getter call by name.
+// Settings of the tests: plain public values, a count of every getter call by name, and a
+// getter that can be made to throw.
 class TestSettings final : public tpw::IGraphicalSettings {
 public:
     tpw::FontDescription attributeFont() override { return count("attributeFont", attribute); }
@@ -60,11 +62,18 @@ public:
     vy::GraphStyle box{0x000000, 0, 0, 0};
     TestFontMapper mapper;
     std::map<std::string, int> calls;
+    // The getter named failing throws from its (failAfter + 1)-th call on, as a host's settings
+    // may fail part-way through a preview.
+    std::string failing;
+    int failAfter = 0;
 
 private:
     template <typename T>
     T count(const char* getter, T value) {
-        ++calls[getter];
+        const int call = ++calls[getter];
+        if (failing == getter && call > failAfter) {
+            throw std::runtime_error(std::string("settings failed in ") + getter);
+        }
         return value;
     }
 };

@@ -163,6 +163,8 @@ TEST_F(TextItemsTest, EveryJustificationPutsItsPointOfTheItemOnTheAnchor) {
 }
 
 TEST_F(TextItemsTest, FontFlagsAndSizesBecomeTheQtFont) {
+    // Texts are laid out at a pixel per thousandth of an inch, the scene size at the divisor 0.1,
+    // and scaled to their scene size; metric units are 0.01 mm.
     struct Case {
         const char* name;
         tpw::FontDescription font;
@@ -172,18 +174,20 @@ TEST_F(TextItemsTest, FontFlagsAndSizesBecomeTheQtFont) {
         bool italic;
         bool underline;
         int pixelSize;
+        double scale;
     };
     // clang-format off
     const Case cases[] = {
-        {"plain",               {"Sans", false, false, false}, 0.1,    50,    50, false, false, 500},
-        {"bold",                {"Sans", true,  false, false}, 0.1,    50,    75, false, false, 500},
-        {"italic and underline",{"Sans", false, true,  true},  0.1,    50,    50, true,  true,  500},
-        {"metric scene units",  {"Sans", false, false, false}, 2540.0, 30480, 50, false, false, 12},
-        {"fraction cut off",    {"Sans", false, false, false}, 2540.0, 11430, 50, false, false, 4},
-        {"not rounded up",      {"Sans", false, false, false}, 2540.0, 32486, 50, false, false, 12},
-        {"below one pixel",     {"Sans", false, false, false}, 2540.0, 100,   50, false, false, 1},
-        {"size 0",              {"Sans", false, false, false}, 0.1,    0,     50, false, false, 1},
-        {"negative size",       {"Sans", false, false, false}, 0.1,    -5,    50, false, false, 1},
+        {"plain",               {"Sans", false, false, false}, 0.1,    50,    50, false, false, 500,   1},
+        {"bold",                {"Sans", true,  false, false}, 0.1,    50,    75, false, false, 500,   1},
+        {"italic and underline",{"Sans", false, true,  true},  0.1,    50,    50, true,  true,  500,   1},
+        {"0.07 inch at code 54",{"Sans", false, false, false}, 2540.0, 178,   50, false, false, 70,    1 / 1000.0},
+        {"fraction cut off",    {"Sans", false, false, false}, 2540.0, 254,   50, false, false, 100,   1 / 1000.0},
+        {"not rounded up",      {"Sans", false, false, false}, 2540.0, 253,   50, false, false, 99,    1 / 1000.0},
+        {"size 0",              {"Sans", false, false, false}, 0.1,    0,     50, false, false, 1,     1},
+        {"size 0 at code 54",   {"Sans", false, false, false}, 2540.0, 0,     50, false, false, 1,     1 / 1000.0},
+        {"negative size",       {"Sans", false, false, false}, 0.1,    -5,    50, false, false, 1,     1},
+        {"laid out no larger",  {"Sans", false, false, false}, 0.1,    4096,  50, false, false, 16384, 40960 / 16384.0},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -198,13 +202,37 @@ TEST_F(TextItemsTest, FontFlagsAndSizesBecomeTheQtFont) {
         EXPECT_EQ(font.italic(), c.italic);
         EXPECT_EQ(font.underline(), c.underline);
         EXPECT_EQ(font.pixelSize(), c.pixelSize);
+        EXPECT_DOUBLE_EQ(item->scale(), c.scale);
     }
 }
 
-TEST_F(TextItemsTest, AnAbsurdTextSizeStaysInTheIntRange) {
+TEST_F(TextItemsTest, MetricTextsAreDefaultTextsScaledToInches) {
+    // 0.07 inch drawn in 0.01 inch units at the default divisor and in 0.01 mm units at the
+    // metric one: the same layout, a thousand times smaller in the metric scene.
+    CVy2QtTranslator metric(2540.0);
+    ItemsContext metricContext = context;
+    metricContext.translator = &metric;
+    for (int justification = 1; justification <= 9; ++justification) {
+        SCOPED_TRACE(justification);
+        std::unique_ptr<QGraphicsTextItem> inches(
+            makeTextItem(context, kSans, vy::Text(100, 200, 7, 0, justification, "VALUE=10k"), 0));
+        std::unique_ptr<QGraphicsTextItem> millimetres(makeTextItem(
+            metricContext, kSans, vy::Text(2540, 5080, 178, 0, justification, "VALUE=10k"), 0));
+        EXPECT_EQ(millimetres->font().pixelSize(), inches->font().pixelSize());
+        const QRectF a = inches->sceneBoundingRect();
+        const QRectF b = millimetres->sceneBoundingRect();
+        EXPECT_NEAR(b.left() * 1000, a.left(), 1e-6);
+        EXPECT_NEAR(b.top() * 1000, a.top(), 1e-6);
+        EXPECT_NEAR(b.width() * 1000, a.width(), 1e-6);
+        EXPECT_NEAR(b.height() * 1000, a.height(), 1e-6);
+    }
+}
+
+TEST_F(TextItemsTest, AnAbsurdTextSizeIsScaledFromALayoutQtCanDraw) {
     std::unique_ptr<QGraphicsTextItem> item(
         makeTextItem(context, kSans, vy::Text(0, 0, 2147483647, 0, 1, "R1"), 0));
-    EXPECT_EQ(item->font().pixelSize(), 2147483647);
+    EXPECT_EQ(item->font().pixelSize(), 16384);
+    EXPECT_DOUBLE_EQ(item->scale(), 21474836470.0 / 16384);
 }
 
 TEST_F(TextItemsTest, OnlyTheExactStrokeNamesDrawStrokeLines) {
