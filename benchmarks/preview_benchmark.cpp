@@ -1,4 +1,5 @@
-// Cost of one preview: building the items of a symbol with many figures and fitting the view.
+// Cost of previews: building the items of a symbol with many figures and fitting the view, one
+// preview at a time and many in a row without an event loop.
 #include "model/figure.h"
 #include "model/font_style.h"
 #include "model/graph_style.h"
@@ -9,10 +10,18 @@
 #include "tests/preview/test_settings.h"
 
 #include <QApplication>
+#include <QGraphicsItemGroup>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <boost/make_shared.hpp>
+
+#include <malloc.h>
+
+#include <chrono>
 
 namespace {
 
@@ -58,6 +67,79 @@ void previewFigures(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(previewFigures)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// Bytes the process holds from malloc.
+double heapBytes() {
+    return static_cast<double>(mallinfo2().uordblks);
+}
+
+// What a host that exports thumbnails does: previews one after the other without returning to
+// the event loop. Reports the cost of the first and the last hundred previews and the heap's
+// growth per preview over the loop.
+template <typename Preview>
+void previewLoop(benchmark::State& state, Preview&& preview) {
+    constexpr int kPreviews = 1000;
+    constexpr int kHundred = 100;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        std::chrono::duration<double, std::milli> first{}, last{};
+        double heapAfterFirst = 0;
+        for (int i = 0; i < kPreviews; ++i) {
+            const auto start = Clock::now();
+            preview();
+            const auto took = Clock::now() - start;
+            if (i < kHundred) {
+                first += took;
+            } else if (i >= kPreviews - kHundred) {
+                last += took;
+            }
+            if (i == kHundred - 1) {
+                heapAfterFirst = heapBytes();
+            }
+        }
+        state.counters["first100_ms"] = first.count();
+        state.counters["last100_ms"] = last.count();
+        state.counters["last_per_first"] = last / first;
+        state.counters["heap_growth_B_per_preview"] =
+            (heapBytes() - heapAfterFirst) / (kPreviews - kHundred);
+    }
+}
+
+void previewsWithoutEventLoop(benchmark::State& state) {
+    QWidget parent;
+    vysp::CSymbolViewer viewer(&parent, VYSP_DEMO_ROOT,
+                               boost::make_shared<testing_host::TestSettings>());
+    viewer.widget()->resize(800, 600);
+    const vy::CSymbol& symbol = symbolWithFigures(1000);
+    previewLoop(state, [&] { viewer.preview(symbol, false); });
+}
+BENCHMARK(previewsWithoutEventLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Baseline: raw Qt doing the same scene work, a thousand shape items in one group replaced
+// on a scene that is shown in a view, with the queued work of both run after each preview.
+void rawQtScenesWithoutEventLoop(benchmark::State& state) {
+    QWidget parent;
+    QGraphicsView view(&parent);
+    QGraphicsScene scene(&parent);
+    view.resize(800, 600);
+    const QPen pen(Qt::black, 0);
+    previewLoop(state, [&] {
+        view.setScene(nullptr);
+        scene.clear();
+        auto* group = new QGraphicsItemGroup();
+        for (int i = 0; i < 1000; ++i) {
+            auto* item = new QGraphicsRectItem(i * 10, 0, 100, -100);
+            item->setPen(pen);
+            group->addToGroup(item);
+        }
+        scene.addItem(group);
+        view.setScene(&scene);
+        view.fitInView(scene.itemsBoundingRect(), Qt::KeepAspectRatio);
+        QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
+        QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
+    });
+}
+BENCHMARK(rawQtScenesWithoutEventLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Free texts in a stroke font: the renderer's segments become one line set per text.
 void previewStrokeTexts(benchmark::State& state) {

@@ -170,10 +170,6 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     CSymbolItemsBuilder builder(impl->styles.get(), &impl->fonts, &translator,
                                 impl->settings.get());
     scene.addItem(builder.build(symbol));
-    // New items wait in the scene's polish queue until the event loop runs it, and clearing the
-    // scene searches that queue for every item it deletes; polishing them now keeps a preview's
-    // cost the same however many previews came before without an event loop between them.
-    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
     view.setScene(&scene);
 
     if (keepView) {
@@ -184,6 +180,13 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     } else {
         view.fit();
     }
+
+    // Qt leaves work of the scene and the view queued for the event loop: new items wait in the
+    // scene's polish queue, which clearing the scene searches for every item it deletes, and
+    // the view's update notices pile up. Doing it now keeps a preview's cost and memory the
+    // same however many previews come one after the other without an event loop.
+    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
 }
 
 }  // namespace vysp

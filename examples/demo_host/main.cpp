@@ -52,29 +52,28 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
 
+    // Embedded as a host does: in a layout, previewed before the window is shown.
     QWidget window;
     window.setWindowTitle(QStringLiteral("Symbol preview"));
     auto settings = boost::make_shared<demo::DemoGraphicalSettings>();
     // Declared after the window, so destroyed before its parent.
     vysp::CSymbolViewer viewer(&window, options.root, settings);
     const auto symbol = demo::makeSampleSymbol();
-
-    if (!options.output.isEmpty()) {
-        viewer.widget()->resize(800, 600);
-        viewer.preview(*symbol, false);
-        const QPixmap picture = viewer.widget()->grab();
-        if (!picture.save(options.output, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(options.output));
-            return 1;
-        }
-        return 0;
-    }
-
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(viewer.widget());
     window.resize(800, 600);
     viewer.preview(*symbol, false);
     window.show();
-    return app.exec();
+
+    if (options.output.isEmpty()) {
+        return app.exec();
+    }
+    QApplication::processEvents();
+    const QPixmap picture = viewer.widget()->grab();
+    if (!picture.save(options.output, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(options.output));
+        return 1;
+    }
+    return 0;
 }
