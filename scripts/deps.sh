@@ -8,6 +8,7 @@ packages=(
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data fonts-dejavu-core
+  tcl8.6
 )
 
 missing=()

@@ -6,7 +6,7 @@
 #include "util/text_compare.h"
 
 #include <algorithm>
-#include <boost/lexical_cast.hpp>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -102,12 +102,25 @@ double parseDouble(const std::string& text) {
 }
 
 bool tryParseInt(const std::string& text, int& value) {
-    try {
-        value = boost::lexical_cast<int>(text);
-        return true;
-    } catch (const std::exception&) {
+    // from_chars reads the "C" digits whatever the locale and reports failure without throwing.
+    // It takes a '-' but no '+', so a '+' is stepped over; either sign needs a digit after it.
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const char* digits = first;
+    if (digits != last && (*digits == '+' || *digits == '-')) {
+        ++digits;
+    }
+    if (digits == last || !platform::isDigit(*digits)) {
         return false;
     }
+    int parsed = 0;
+    const std::from_chars_result result =
+        std::from_chars(*first == '+' ? digits : first, last, parsed);
+    if (result.ec != std::errc() || result.ptr != last) {
+        return false;
+    }
+    value = parsed;
+    return true;
 }
 
 bool toBool(const std::string& text) {

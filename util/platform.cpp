@@ -328,12 +328,11 @@ std::string createTempFile(const std::string& folderText) {
     if (folderText.empty()) {
         return std::string();
     }
+    // Joined in the library's grammar, so that the name handed back is the file made for every
+    // form of folder text ("C:" is the current folder, "C:" / "x" is "C:x").
     static const std::string nameTemplate = "XXXXXX.tmp";
-    std::string osTemplate = toOsPath(folderText);
-    if (!isSeparator(osTemplate.back())) {
-        osTemplate.push_back('/');
-    }
-    osTemplate += nameTemplate;
+    std::string full = pathAppend(fs::path(folderText), fs::path(nameTemplate)).string();
+    const std::string osTemplate = toOsPath(full);
     std::vector<char> buffer(osTemplate.begin(), osTemplate.end());
     buffer.push_back('\0');
     // O_EXCL creation under a random name: an existing file or link is never opened.
@@ -342,13 +341,10 @@ std::string createTempFile(const std::string& folderText) {
         return std::string();
     }
     ::close(descriptor);
-    const std::string name(buffer.end() - 1 - static_cast<std::ptrdiff_t>(nameTemplate.size()),
-                           buffer.end() - 1);
-    std::string full = folderText;
-    if (!isSeparator(full.back())) {
-        full.push_back('\\');
-    }
-    return full + name;
+    // toOsPath keeps the characters of the name, so the chosen ones go to the same places.
+    std::copy(buffer.end() - 1 - static_cast<std::ptrdiff_t>(nameTemplate.size()), buffer.end() - 1,
+              full.end() - static_cast<std::ptrdiff_t>(nameTemplate.size()));
+    return full;
 }
 
 bool isProgramFile(const fs::path& path) {

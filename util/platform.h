@@ -109,8 +109,9 @@ bool createDirectory(const boost::filesystem::path& path);
 // GetTempFileName: creates a new, empty file with a unique name ("<six letters or digits>.tmp")
 // in the folder, in one exclusive step, so no other file is ever opened or replaced and two
 // callers never get the same file; only its owner may read and write it. Returns the folder text
-// followed by '\' (unless it ends in a separator) and the name; "" when the folder text is empty
-// or the file cannot be created.
+// and the name joined by pathAppend ("C:\t" gives "C:\t\<name>", the drive-relative "C:" gives
+// "C:<name>"), so the text names the file made; "" when the folder text is empty or the file
+// cannot be created.
 std::string createTempFile(const std::string& folderText);
 
 // Program search. Linux decisions, kept here and nowhere else:

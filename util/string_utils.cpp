@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <boost/tokenizer.hpp>
+#include <limits>
 
 namespace {
 
@@ -46,6 +47,39 @@ void joinItems(std::string* out, const Items& items, char separator) {
         out->append(item);
         first = false;
     }
+}
+
+// Each occurrence of the pattern in the text replaced once, left to right.
+std::string replacedOnce(const std::string& text, const std::string& pattern,
+                         const std::string& replacement) {
+    std::string result;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(pattern, from)) != std::string::npos;
+         from = at + pattern.size()) {
+        result.append(text, from, at - from);
+        result += replacement;
+    }
+    result.append(text, from, std::string::npos);
+    return result;
+}
+
+// How many replacements replaceAll makes before it stops searching again. A shorter replacement
+// shrinks the text each time, so it always ends. One of equal length keeps the length but may
+// cycle; a longer one may grow the text without end, so its budget also bounds the memory.
+std::size_t replacementBudget(std::size_t textLength, std::size_t patternLength,
+                              std::size_t replacementLength) {
+    constexpr std::size_t least = 10000;
+    if (replacementLength < patternLength) {
+        return std::numeric_limits<std::size_t>::max();
+    }
+    // Capped so that the square cannot overflow.
+    const std::size_t n = std::min<std::size_t>(textLength, std::size_t(1) << 30) + 1;
+    return std::max(least, replacementLength == patternLength ? n * n : 16 * n);
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+    return text.size() >= tail.size() &&
+           text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 }  // namespace
@@ -157,30 +191,39 @@ void join(std::string* out, const std::set<std::string>& items, char separator) 
 
 std::string replaceAll(const std::string& text, const std::string& pattern,
                        const std::string& replacement) {
-    std::string result = text;
     if (pattern.empty()) {
-        return result;
+        return text;
     }
-    // Searching again from the start after each replacement, as the rule asks, ends only when
-    // the text cannot grow. A longer replacement may create new occurrences for ever (also
-    // without containing the pattern, "aab" with "ab" -> "bbaa"); then the search goes on after
-    // each inserted replacement instead. An equally long one keeps the length, so a step budget
-    // stops the rare pair that would cycle.
-    const bool rescan =
-        replacement.size() <= pattern.size() && replacement.find(pattern) == std::string::npos;
-    std::size_t budget = replacement.size() < pattern.size()
-                             ? std::string::npos
-                             : (text.size() + 1) * (text.size() + 1);
-    std::size_t from = 0;
-    for (std::size_t at; budget > 0 && (at = result.find(pattern, from)) != std::string::npos;
-         --budget) {
-        result.replace(at, pattern.size(), replacement);
-        // Everything before `at` held no occurrence, so a new one cannot start before
-        // at - (pattern length - 1): searching from there finds what a search from the start
-        // would find.
-        from = rescan ? at - std::min(at, pattern.size() - 1) : at + replacement.size();
+    // A replacement holding the pattern always leaves an occurrence, so replacing would never
+    // end: one pass instead.
+    if (replacement.find(pattern) != std::string::npos) {
+        return replacedOnce(text, pattern, replacement);
     }
-    return result;
+    std::size_t budget = replacementBudget(text.size(), pattern.size(), replacement.size());
+    // Searching again from the start after each replacement finds the occurrence that ends
+    // first. `done` holds the text before the search position, which holds no occurrence; the
+    // rest waits in `pending`, last character first, so a replacement goes back in front of it
+    // and is searched again together with the pattern length - 1 characters before it.
+    std::string done;
+    done.reserve(text.size());
+    std::string pending(text.rbegin(), text.rend());
+    while (!pending.empty()) {
+        done.push_back(pending.back());
+        pending.pop_back();
+        if (!endsWith(done, pattern)) {
+            continue;
+        }
+        done.resize(done.size() - pattern.size());
+        if (budget == 0) {
+            // Replacing may have no end here ("aab", "ab" -> "bbaa"): the rest in one pass.
+            done += replacement;
+            return done + replacedOnce(std::string(pending.rbegin(), pending.rend()), pattern,
+                                       replacement);
+        }
+        --budget;
+        pending.append(replacement.rbegin(), replacement.rend());
+    }
+    return done;
 }
 
 std::string replaceChar(const std::string& text, char from, char to) {

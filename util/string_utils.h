@@ -43,7 +43,10 @@ void join(std::string* out, const std::set<std::string>& items, char separator);
 // Replacing, removing and filling.
 // Replaces until no occurrence is left, so an occurrence a replacement creates is replaced too
 // ("aab", "ab" -> "b" gives "b"). An empty pattern changes nothing. When the replacement itself
-// holds the pattern, each occurrence of the original text is replaced once, left to right.
+// holds the pattern, each occurrence of the original text is replaced once, left to right. A
+// longer replacement may recreate the pattern without end ("aab", "ab" -> "bbaa"): after at
+// least 10,000 replacements (more for long texts) the rest of the text is replaced in one pass
+// from the last replacement on, so every call ends.
 std::string replaceAll(const std::string& text, const std::string& pattern,
                        const std::string& replacement);
 std::string replaceChar(const std::string& text, char from, char to);

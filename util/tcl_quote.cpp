@@ -3,8 +3,9 @@
 namespace {
 
 // Braces cannot protect these, so a text holding one is escaped. Line ends are written as "\n"
-// and "\r" so that a command text keeps them whatever carries it line by line.
-constexpr char escapeTriggers[] = "{}\\\n\r";
+// and "\r" so that a command text keeps them whatever carries it line by line. `source` stops
+// reading a script at 0x1A wherever it stands, so that byte is written as "\032".
+constexpr char escapeTriggers[] = "{}\\\n\r\x1a";
 // Braces protect these. Tcl splits words at vertical tab and form feed as at blank and tab.
 constexpr char braceTriggers[] = " \t\v\f[$;";
 
@@ -38,6 +39,10 @@ std::string tclEscape(const std::string& text) {
                 break;
             case '\r':
                 result += "\\r";
+                break;
+            case '\x1a':
+                // Three octal digits, so that a digit after it stays a character of its own.
+                result += "\\032";
                 break;
             case '"':
             case '#':

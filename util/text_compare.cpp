@@ -28,14 +28,47 @@ std::size_t lengthWithoutLast(const std::string& text) {
     return text.empty() ? npos : text.size() - 1;
 }
 
-// Compares two runs of decimal digits by their value, whatever their length.
-int compareDigitRuns(std::string_view a, std::string_view b) {
-    a.remove_prefix(std::min(a.find_first_not_of('0'), a.size()));
-    b.remove_prefix(std::min(b.find_first_not_of('0'), b.size()));
-    if (a.size() != b.size()) {
-        return a.size() < b.size() ? -1 : 1;
+std::string_view withoutLeadingZeros(std::string_view digits) {
+    digits.remove_prefix(std::min(digits.find_first_not_of('0'), digits.size()));
+    return digits;
+}
+
+// larger - smaller for two runs of decimal digits without leading zeros, larger >= smaller,
+// whatever their length; capped at 2^31, which no int holds either way.
+long long digitRunDifference(std::string_view larger, std::string_view smaller) {
+    constexpr long long cap = static_cast<long long>(INT_MAX) + 1;
+    constexpr std::size_t intDigits = 10;
+    long long difference = 0;
+    long long scale = 1;
+    int borrow = 0;
+    for (std::size_t i = 0; i < larger.size(); ++i) {
+        const int top = larger[larger.size() - 1 - i] - '0';
+        const int bottom = i < smaller.size() ? smaller[smaller.size() - 1 - i] - '0' : 0;
+        int digit = top - bottom - borrow;
+        borrow = digit < 0;
+        digit += borrow * 10;
+        if (i >= intDigits) {
+            if (digit != 0) {
+                return cap;
+            }
+        } else {
+            difference += digit * scale;
+            scale *= 10;
+        }
     }
-    return a.compare(b);
+    return std::min(difference, cap);
+}
+
+// valueA - valueB for two runs of decimal digits, whatever their length; clamped to the int
+// range, so the sign always stays right.
+int digitRunsDifference(std::string_view a, std::string_view b) {
+    a = withoutLeadingZeros(a);
+    b = withoutLeadingZeros(b);
+    const bool aSmaller = a.size() != b.size() ? a.size() < b.size() : a < b;
+    if (aSmaller) {
+        return static_cast<int>(-digitRunDifference(b, a));
+    }
+    return static_cast<int>(std::min<long long>(digitRunDifference(a, b), INT_MAX));
 }
 
 std::string_view digitRun(const std::string& text, std::size_t start, std::size_t end) {
@@ -175,7 +208,7 @@ int compareNumericSuffix(const std::string& a, const std::string& b) {
             return prefix;
         }
         if (const int value =
-                compareDigitRuns(digitRun(a, startA, endA), digitRun(b, startB, endB))) {
+                digitRunsDifference(digitRun(a, startA, endA), digitRun(b, startB, endB))) {
             return value;
         }
         return compareNoCase(a, b);

@@ -47,8 +47,9 @@ int findNoCase(const char* haystack, const char* needle);
 void findTrailingNumber(const std::string& text, std::size_t& start, std::size_t& end);
 
 // Orders names that may end in a number: the part before the number ignoring case, then the
-// number's value ("pin2" before "pin10"), then the whole texts ignoring case. Numbers of any
-// length compare by their exact value.
+// number's value ("pin2" before "pin10"), then the whole texts ignoring case. Where the numbers
+// decide, the result is valueA - valueB ("pin2" against "pin10" is -8), the values exact
+// whatever their length and the difference clamped to the int range.
 int compareNumericSuffix(const std::string& a, const std::string& b);
 
 // Natural order: runs of digits compare by numeric value (leading zeros count only when all

@@ -324,12 +324,3 @@ bool skipPastComma(const char*& cursor, std::size_t& remaining) {
     remaining -= skipped;
     return true;
 }
-
-bool isValidRegex(const std::string& pattern) {
-    try {
-        const boost::regex expression(pattern);
-    } catch (const std::runtime_error&) {
-        return false;
-    }
-    return true;
-}

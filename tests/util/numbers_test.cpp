@@ -3,12 +3,16 @@
 #include "user_locale.h"
 
 #include <gtest/gtest.h>
+#include <boost/lexical_cast.hpp>
 
 #include <locale>
 
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +88,16 @@ TEST(Numbers, TryParseIntIsStrict) {
         {"-",           false, 0},
         {"0x10",        false, 0},
         {"1 000",       false, 0},
+        {"007",         true,  7},
+        {"-0",          true,  0},
+        {"+0",          true,  0},
+        {"+",           false, 0},
+        {"+-5",         false, 0},
+        {"-+5",         false, 0},
+        {"--5",         false, 0},
+        {"-2147483649", false, 0},
+        {"99999999999", false, 0},
+        {"5-",          false, 0},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -91,6 +105,35 @@ TEST(Numbers, TryParseIntIsStrict) {
         int value = -99;
         EXPECT_EQ(tryParseInt(c.text, value), c.ok);
         EXPECT_EQ(value, c.ok ? c.value : -99);
+    }
+}
+
+// The strict rule is that of boost::lexical_cast<int> in the "C" locale.
+TEST(Numbers, TryParseIntAgreesWithLexicalCast) {
+    std::mt19937 random(11);
+    const std::string alphabet = "+-0123456789 x.";
+    std::vector<std::string> texts = {std::string("4\0", 2), "2147483647",  "-2147483648",
+                                      "2147483650",          "-2147483650", "00000000002147483647"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string text(random() % 13, ' ');
+        for (char& c : text) {
+            // Mostly digits, so that many texts are numbers.
+            c = random() % 2 ? alphabet[2 + random() % 10] : alphabet[random() % alphabet.size()];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        int expected = -99;
+        bool ok = true;
+        try {
+            expected = boost::lexical_cast<int>(text);
+        } catch (const boost::bad_lexical_cast&) {
+            ok = false;
+        }
+        int value = -99;
+        EXPECT_EQ(tryParseInt(text, value), ok);
+        EXPECT_EQ(value, expected);
     }
 }
 

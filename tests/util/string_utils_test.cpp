@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <sstream>
 
 namespace {
@@ -134,16 +136,84 @@ TEST(StringUtils, ReplaceAll) {
         {"no occurrence",       "abc",   "x",  "y",  "abc"},
         // The replacement holds the pattern: one pass instead of an endless loop.
         {"self-containing",     "a-a",   "a",  "aa", "aa-aa"},
-        // Longer replacements that recreate the pattern would grow the text for ever.
-        {"growing without end", "aab",   "ab", "bbaa", "abbaa"},
+        // Longer replacements search again just before the insertion.
+        {"longer, rescanned",   "aac",   "ac", "cbb", "cbbbb"},
+        {"longer, backwards",   "bbbab", "ba", "aca", "acacacab"},
         {"growing, other pair", "xbay",  "ba", "aabb", "xaabby"},
         {"equal length",        "aab",   "ab", "ba", "baa"},
+        {"equal length, sorts", "bbbaaa", "ba", "ab", "aaabbb"},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(replaceAll(c.text, c.pattern, c.replacement), c.expected);
     }
+}
+
+// The rule as written: search from the start, replace, until nothing is found; nullopt when it
+// has not ended after `limit` replacements.
+std::optional<std::string> replacedByTheRule(std::string text, const std::string& pattern,
+                                             const std::string& replacement, int limit) {
+    for (int done = 0;; ++done) {
+        const std::size_t at = text.find(pattern);
+        if (at == std::string::npos) {
+            return text;
+        }
+        if (done == limit) {
+            return std::nullopt;
+        }
+        text.replace(at, pattern.size(), replacement);
+    }
+}
+
+TEST(StringUtils, ReplaceAllFollowsTheRuleWhereItEnds) {
+    std::mt19937 random(110);
+    const auto randomText = [&random](std::size_t least, std::size_t most) {
+        std::string text(least + random() % (most - least + 1), 'a');
+        for (char& c : text) {
+            c = "abc"[random() % 3];
+        }
+        return text;
+    };
+    int compared = 0;
+    for (int i = 0; i < 30000; ++i) {
+        const std::string text = randomText(0, 12);
+        const std::string pattern = randomText(1, 3);
+        const std::string replacement = randomText(0, 5);
+        const std::optional<std::string> expected =
+            replacedByTheRule(text, pattern, replacement, 300);
+        if (!expected) {
+            continue;
+        }
+        ++compared;
+        ASSERT_EQ(replaceAll(text, pattern, replacement), *expected)
+            << "text " << text << ", pattern " << pattern << ", replacement " << replacement;
+    }
+    EXPECT_GT(compared, 25000);
+}
+
+TEST(StringUtils, ReplaceAllWithoutEndStops) {
+    struct Case {
+        const char* name;
+        std::string text, pattern, replacement;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"short text",      "aab",                 "ab", "bbaa"},
+        {"long text",       std::string(50000, 'a') + "b", "ab", "bbaa"},
+        {"many starts",     [] { std::string t; for (int i = 0; i < 20000; ++i) t += "ab"; return t; }(),
+                            "ab", "bbaa"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string result = replaceAll(c.text, c.pattern, c.replacement);
+        // At least 10,000 replacements by the rule, each two characters longer; the memory
+        // stays in proportion to the text.
+        EXPECT_GE(result.size(), c.text.size() + 2 * 10000);
+        EXPECT_LE(result.size(), 100 * (c.text.size() + 10000));
+    }
+    EXPECT_EQ(replacedByTheRule("aab", "ab", "bbaa", 12000), std::nullopt);
 }
 
 TEST(StringUtils, RemovingAndFilling) {

@@ -9,6 +9,9 @@
 
 #include <sys/stat.h>
 
+#include <set>
+#include <string>
+
 namespace {
 
 namespace fs = boost::filesystem;
@@ -83,6 +86,58 @@ TEST_F(TempFile, FileGoesToTheChosenFolder) {
     const std::string name = tempFileName();
     EXPECT_EQ(fs::path(name).parent_path().string(), tempFolder_);
     fs::permissions(tmpFolder_, fs::owner_all);
+}
+
+// The name handed back is the file made, whatever form the folder text takes, so the holder
+// deletes that file and no other.
+TEST_F(TempFile, NameIsTheFileMadeForEveryFolderForm) {
+    const ScopedCurrentFolder inRoot(temp_.root());
+    const std::string absolute = "C:" + toBackslashes(tmpFolder_);
+    struct Case {
+        const char* name;
+        std::string folderText;
+        std::string osFolder;  // below the current folder
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"bare drive",                "C:",               "."},
+        {"drive and dot",             "C:.",              "."},
+        {"drive, dot, separator",     "C:.\\",            "."},
+        {"drive-relative",            "C:tmp",            "tmp"},
+        {"drive-relative, separator", "C:tmp\\",          "tmp"},
+        {"drive-relative, slash",     "c:tmp/",           "tmp"},
+        {"drive-absolute",            absolute,           "tmp"},
+        {"drive-absolute, separator", absolute + "\\",    "tmp"},
+        {"relative",                  "tmp",              "tmp"},
+        {"Linux form, separator",     tmpFolder_ + "/",   "tmp"},
+    };
+    // clang-format on
+    const auto filesIn = [](const std::string& folder) {
+        std::set<fs::path> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            if (fs::is_regular_file(entry.status())) {
+                files.insert(fs::canonical(entry.path()));
+            }
+        }
+        return files;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tmp_.set(c.folderText);
+        const std::set<fs::path> before = filesIn(c.osFolder);
+        const std::string name = tempFileName();
+        ASSERT_FALSE(name.empty());
+        std::set<fs::path> made = filesIn(c.osFolder);
+        for (const fs::path& old : before) {
+            made.erase(old);
+        }
+        ASSERT_EQ(made.size(), 1u);
+        const fs::path file = platform::toOsPath(fs::path(name));
+        ASSERT_TRUE(fs::exists(file)) << name;
+        EXPECT_TRUE(fs::equivalent(file, *made.begin())) << name;
+        { const CTempFile holder(name); }
+        EXPECT_FALSE(fs::exists(*made.begin())) << name;
+    }
 }
 
 TEST_F(TempFile, HolderDeletesItsFile) {

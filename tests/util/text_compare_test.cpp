@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 namespace {
@@ -138,30 +140,40 @@ TEST(FindTrailingNumber, Table) {
 struct OrderCase {
     const char* a;
     const char* b;
-    int expected;  // sign of the result
+    int expected;  // exact where the numbers decide, else the sign
+    bool exact;
 };
 
 TEST(CompareNumericSuffix, Table) {
     // clang-format off
     const OrderCase cases[] = {
-        {"pin2",    "pin10",    -1},
-        {"pin10",   "pin2",      1},
-        {"PIN2",    "pin2",      0},
-        {"bus(3)",  "bus(12)",  -1},
-        {"pin",     "pin2",     -1},
-        {"x10",     "xy2",      -1},  // prefix "x" against "xy"
-        {"",        "5",         1},
-        {"abc",     "ABD",      -1},  // no numbers: plain comparison ignoring case
-        {"pin02",   "pin2",     -1},  // equal values: the whole texts decide
-        {"a2",      "b1",       -1},
-        // Numbers beyond the int range still compare by value.
-        {"n99999999999999999999", "n100000000000000000000", -1},
-        {"n4294967297",           "n2",                      1},
+        {"pin2",    "pin10",    -8,  true},
+        {"pin10",   "pin2",      8,  true},
+        {"PIN2",    "pin2",      0,  true},
+        {"bus(3)",  "bus(12)",  -9,  true},
+        {"pin",     "pin2",     -1, false},
+        {"x10",     "xy2",      -1, false},  // prefix "x" against "xy"
+        {"",        "5",         1, false},
+        {"abc",     "ABD",      -1, false},  // no numbers: plain comparison ignoring case
+        {"pin02",   "pin2",     -1, false},  // equal values: the whole texts decide
+        {"a2",      "b1",       -1, false},
+        {"n007",    "n3",        4,  true},
+        // Values beyond the int range are exact; only the difference is clamped.
+        {"n99999999999999999999", "n100000000000000000000", -1, true},
+        {"n100000000000000000005", "n99999999999999999999",  6, true},
+        {"n4294967297",           "n2",                INT_MAX, true},
+        {"n2",                    "n4294967297",       INT_MIN, true},
+        {"n2147483648",           "n1",                INT_MAX, true},
+        {"n0",                    "n2147483647",      -INT_MAX, true},
+        {"n0",                    "n2147483648",       INT_MIN, true},
+        {"n0",                    "n2147483649",       INT_MIN, true},
+        {"n12345678901",          "n12345678900",          1, true},
     };
     // clang-format on
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " / " + c.b);
-        EXPECT_EQ(sign(compareNumericSuffix(c.a, c.b)), c.expected);
+        const int result = compareNumericSuffix(c.a, c.b);
+        EXPECT_EQ(c.exact ? result : sign(result), c.expected);
     }
 }
 
