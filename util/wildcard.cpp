@@ -7,20 +7,206 @@
 #include <boost/regex.hpp>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+// Reads the set that opens at pattern[0] == '[', handing each member to `visit` as (low, high,
+// isRange). Returns the characters it spans, '[' and ']' included, or 0 when it is not closed.
+// The members are read the same way whichever character is tested, so the span is the set's own.
+template <typename Visit>
+std::size_t readSet(const char* pattern, std::size_t length, Visit&& visit) {
+    std::size_t i = 1;  // past the '['
+    while (i < length) {
+        const char c = pattern[i];
+        if (c == ']') {
+            return i + 1;
+        }
+        if (length - i >= 3 && pattern[i + 1] == '-') {
+            visit(c, pattern[i + 2], true);
+            i += 3;
+        } else {
+            visit(c, c, false);
+            ++i;
+        }
+    }
+    return 0;
+}
+
+std::size_t setSpan(const char* pattern, std::size_t length) {
+    return readSet(pattern, length, [](char, char, bool) {});
+}
+
+std::size_t nextComma(const char* pattern, std::size_t length, std::size_t from) {
+    const void* comma = from < length ? std::memchr(pattern + from, ',', length - from) : nullptr;
+    return comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - pattern) : none;
+}
+
+// One alternative as read from the pattern, before any text is looked at.
+//
+// Every failure inside an alternative goes on after the next ',' from where it failed. When no
+// set of the alternative holds a ',', that is the ',' that ends the alternative, wherever the
+// failure happened, so the alternatives are independent whole-text matches and each can be
+// matched on its own. Each of its elements then matches exactly one character, which is what
+// lets a '*' take the leftmost place for what follows it (see matchPlain). A set holding a ','
+// starts a further alternative in its middle that only some failures reach; from there on the
+// pattern needs the full search (Matcher).
+struct Alternative {
+    enum class Kind : unsigned char { plain, dead, tangled };
+    Kind kind = Kind::plain;
+    std::size_t begin = 0;  // first pattern position
+    std::size_t end = 0;    // the ',' that ends it, or the pattern's end
+    std::size_t firstStar = none;
+    std::size_t lastStar = none;
+    std::size_t headCount = 0;  // characters matched before the first star (all without one)
+    std::size_t tailCount = 0;  // characters matched after the last star
+    std::size_t next = none;    // where the following alternative begins
+};
+
+Alternative readAlternative(const char* pattern, std::size_t length, std::size_t begin) {
+    Alternative alternative;
+    alternative.begin = begin;
+    std::size_t p = begin;
+    std::size_t count = 0;
+    while (p < length && pattern[p] != ',') {
+        const char c = pattern[p];
+        if (c == '*') {
+            if (alternative.firstStar == none) {
+                alternative.firstStar = p;
+                alternative.headCount = count;
+            }
+            alternative.lastStar = p;
+            count = 0;
+            ++p;
+            continue;
+        }
+        if (c == '[') {
+            const std::size_t span = setSpan(pattern + p, length - p);
+            if (span == 0) {
+                // An open set matches nothing: the alternative fails there at the latest.
+                alternative.kind = Alternative::Kind::dead;
+                const std::size_t comma = nextComma(pattern, length, p);
+                alternative.end = comma == none ? length : comma;
+                alternative.next = comma == none ? none : comma + 1;
+                return alternative;
+            }
+            if (std::memchr(pattern + p, ',', span)) {
+                alternative.kind = Alternative::Kind::tangled;
+                return alternative;
+            }
+            p += span;
+        } else {
+            ++p;
+        }
+        ++count;
+    }
+    alternative.end = p;
+    alternative.next = p < length ? p + 1 : none;
+    if (alternative.firstStar == none) {
+        alternative.headCount = count;
+    } else {
+        alternative.tailCount = count;
+    }
+    return alternative;
+}
+
+// Matches `count` elements from `element` (none of them a '*') against as many text characters.
+bool matchElements(const char* element, const char* patternEnd, const char* text, std::size_t count,
+                   bool caseSensitive) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = *element;
+        if (c == '[') {
+            const int span = matchBracket(element, static_cast<std::size_t>(patternEnd - element),
+                                          text[i], caseSensitive);
+            if (span == 0) {
+                return false;
+            }
+            element += span;
+        } else {
+            if (c != '?' && !charEqual(c, text[i], caseSensitive)) {
+                return false;
+            }
+            ++element;
+        }
+    }
+    return true;
+}
+
+// The elements from `element` up to the next '*' or `stop`: where they end, and how many there are.
+std::pair<const char*, std::size_t> readRun(const char* element, const char* stop,
+                                            const char* patternEnd) {
+    std::size_t count = 0;
+    while (element < stop && *element != '*') {
+        element +=
+            *element == '[' ? setSpan(element, static_cast<std::size_t>(patternEnd - element)) : 1;
+        ++count;
+    }
+    return {element, count};
+}
+
+// A plain alternative against a whole text. The text must start with what comes before the
+// first star and end with what comes after the last; the runs between the stars must then occur
+// in order in what is left. Taking the leftmost place for each run leaves the most text to the
+// runs after it, and every element matches one character, so no other place can do better: no
+// state needs remembering and the cost is at most the pattern length times the text length.
+bool matchPlain(const char* pattern, std::size_t length, const Alternative& alternative,
+                const char* text, std::size_t textLength, bool caseSensitive) {
+    const char* patternEnd = pattern + length;
+    const char* head = pattern + alternative.begin;
+    if (alternative.firstStar == none) {
+        return alternative.headCount == textLength &&
+               matchElements(head, patternEnd, text, textLength, caseSensitive);
+    }
+    if (alternative.headCount + alternative.tailCount > textLength) {
+        return false;
+    }
+    const char* textEnd = text + textLength;
+    // The end decides most names against an extension filter, so it is tried first.
+    if (!matchElements(pattern + alternative.lastStar + 1, patternEnd,
+                       textEnd - alternative.tailCount, alternative.tailCount, caseSensitive) ||
+        !matchElements(head, patternEnd, text, alternative.headCount, caseSensitive)) {
+        return false;
+    }
+    const char* element = pattern + alternative.firstStar + 1;
+    const char* middleEnd = pattern + alternative.lastStar;
+    const char* from = text + alternative.headCount;
+    const char* to = textEnd - alternative.tailCount;
+    while (element < middleEnd) {
+        if (*element == '*') {
+            ++element;
+            continue;
+        }
+        const auto [runEnd, count] = readRun(element, middleEnd, patternEnd);
+        for (;;) {
+            if (static_cast<std::size_t>(to - from) < count) {
+                return false;
+            }
+            if (matchElements(element, patternEnd, from, count, caseSensitive)) {
+                break;
+            }
+            ++from;
+        }
+        from += count;
+        element = runEnd;
+    }
+    return true;
+}
+
 // The states (position of a '*', text position) a match has entered. Whether the rest of the
 // pattern matches depends only on the state, and no search that a state leads to comes back to
-// it, so a state entered a second time has already failed. One bit per possible state while that
-// table stays small; the states actually met otherwise.
+// it, so a state entered a second time has already failed. One bit per state: the stars a state
+// stands at are the last of their runs, so no two of them are neighbours and half the pattern
+// positions index them all. The bits live in pages made when a state in them is first entered,
+// so a match that passes each star once does not pay for the whole table.
 class VisitedStars final {
 public:
     VisitedStars(std::size_t patternLength, std::size_t columns) noexcept
-        : patternLength_(patternLength), columns_(columns) {}
+        : rows_(patternLength / 2 + 1), columns_(columns) {}
     VisitedStars(const VisitedStars&) = delete;
     VisitedStars& operator=(const VisitedStars&) = delete;
 
@@ -28,31 +214,31 @@ public:
     bool insert(std::size_t p, std::size_t column);
 
 private:
-    static constexpr std::size_t maxDenseBits = std::size_t{1} << 25;
+    static constexpr std::size_t pageWords = 64;
+    static constexpr std::size_t pageBits = pageWords * 64;
 
-    std::size_t patternLength_;
+    std::size_t rows_;
     std::size_t columns_;
-    // Filled on the first insert; short patterns and names fit inline.
-    boost::container::small_vector<std::uint64_t, 16> bits_;
-    std::unordered_set<std::size_t> sparse_;
+    // Filled on the first insert.
+    std::vector<std::unique_ptr<std::uint64_t[]>> pages_;
 };
 
 bool VisitedStars::insert(std::size_t p, std::size_t column) {
-    const std::size_t index = p * columns_ + column;
-    if (patternLength_ > maxDenseBits / columns_) {
-        return sparse_.insert(index).second;
+    if (pages_.empty()) {
+        pages_.resize((rows_ * columns_ + pageBits - 1) / pageBits);
     }
-    if (bits_.empty()) {
-        bits_.resize((patternLength_ * columns_ + 63) / 64, 0);
+    const std::size_t index = p / 2 * columns_ + column;
+    std::unique_ptr<std::uint64_t[]>& page = pages_[index / pageBits];
+    if (!page) {
+        page = std::make_unique<std::uint64_t[]>(pageWords);
     }
-    std::uint64_t& word = bits_[index / 64];
+    std::uint64_t& word = page[index % pageBits / 64];
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
     const bool fresh = (word & bit) == 0;
     word |= bit;
     return fresh;
 }
 
-// Walks one pattern against one text. A '*' first tries the rest of the pattern at the current
 // text position, then one character further, and so on; each such try is a frame on an explicit
 // stack, so the depth of the pattern costs heap, not call stack. A star state that comes round
 // again has failed before (see VisitedStars), which bounds the work by the pattern length times
@@ -266,30 +452,39 @@ bool matchPattern(const std::string& pattern, const std::string& text, bool case
 bool wildcardMatch(const char* pattern, std::size_t patternLength, const char* text,
                    std::size_t textLength, bool caseSensitive, const char* wholeText,
                    std::size_t wholeLength) {
-    Matcher matcher(pattern, patternLength, caseSensitive, text, textLength, wholeText,
-                    wholeLength);
-    return matcher.match();
+    std::size_t begin = 0;
+    for (;;) {
+        const Alternative alternative = readAlternative(pattern, patternLength, begin);
+        if (alternative.kind == Alternative::Kind::tangled) {
+            // Every restart from here on lies in the rest of the pattern, against the whole text.
+            Matcher matcher = begin == 0
+                                  ? Matcher(pattern, patternLength, caseSensitive, text, textLength,
+                                            wholeText, wholeLength)
+                                  : Matcher(pattern + begin, patternLength - begin, caseSensitive,
+                                            wholeText, wholeLength, wholeText, wholeLength);
+            return matcher.match();
+        }
+        if (alternative.kind == Alternative::Kind::plain &&
+            matchPlain(pattern, patternLength, alternative, text, textLength, caseSensitive)) {
+            return true;
+        }
+        if (alternative.next == none) {
+            return false;
+        }
+        begin = alternative.next;
+        text = wholeText;
+        textLength = wholeLength;
+    }
 }
 
 int matchBracket(const char* pattern, std::size_t length, char ch, bool caseSensitive) {
     bool member = false;
-    std::size_t i = 1;  // past the '['
-    while (i < length) {
-        const char c = pattern[i];
-        if (c == ']') {
-            return member ? static_cast<int>(i + 1) : 0;
-        }
-        if (length - i >= 3 && pattern[i + 1] == '-') {
-            member = member || charInRange(ch, c, pattern[i + 2], caseSensitive);
-            i += 3;
-        } else {
-            member = member || charEqual(ch, c, caseSensitive);
-            ++i;
-        }
-    }
-    return 0;
+    const std::size_t span = readSet(pattern, length, [&](char low, char high, bool isRange) {
+        member = member || (isRange ? charInRange(ch, low, high, caseSensitive)
+                                    : charEqual(ch, low, caseSensitive));
+    });
+    return member ? static_cast<int>(span) : 0;
 }
-
 bool charInRange(char ch, char low, char high, bool caseSensitive) {
     const signed char c = static_cast<signed char>(ch);
     signed char lo = static_cast<signed char>(low);
