@@ -16,6 +16,31 @@ namespace {
 
 constexpr std::size_t none = static_cast<std::size_t>(-1);
 
+// The character rules, inline here for the matcher's inner loops; the public functions below
+// hand on to them.
+inline bool sameChar(char a, char b, bool caseSensitive) {
+    return caseSensitive ? a == b : platform::toUpper(a) == platform::toUpper(b);
+}
+
+inline bool inRange(char ch, char low, char high, bool caseSensitive) {
+    const signed char c = static_cast<signed char>(ch);
+    signed char lo = static_cast<signed char>(low);
+    signed char hi = static_cast<signed char>(high);
+    if (lo > hi) {
+        std::swap(lo, hi);
+    }
+    if (lo <= c && c <= hi) {
+        return true;
+    }
+    if (caseSensitive || !platform::isAlpha(c) || !platform::isAlpha(lo) ||
+        !platform::isAlpha(hi)) {
+        return false;
+    }
+    const char upper = platform::toUpper(static_cast<char>(c));
+    return platform::toUpper(static_cast<char>(lo)) <= upper &&
+           upper <= platform::toUpper(static_cast<char>(hi));
+}
+
 // Reads the set that opens at pattern[0] == '[', handing each member to `visit` as (low, high,
 // isRange). Returns the characters it spans, '[' and ']' included, or 0 when it is not closed.
 // The members are read the same way whichever character is tested, so the span is the set's own.
@@ -42,45 +67,49 @@ std::size_t setSpan(const char* pattern, std::size_t length) {
     return readSet(pattern, length, [](char, char, bool) {});
 }
 
-std::size_t nextComma(const char* pattern, std::size_t length, std::size_t from) {
-    const void* comma = from < length ? std::memchr(pattern + from, ',', length - from) : nullptr;
-    return comma ? static_cast<std::size_t>(static_cast<const char*>(comma) - pattern) : none;
+inline int setMatch(const char* pattern, std::size_t length, char ch, bool caseSensitive) {
+    bool member = false;
+    const std::size_t span = readSet(pattern, length, [&](char low, char high, bool isRange) {
+        member = member || (isRange ? inRange(ch, low, high, caseSensitive)
+                                    : sameChar(ch, low, caseSensitive));
+    });
+    return member ? static_cast<int>(span) : 0;
 }
 
-// One alternative as read from the pattern, before any text is looked at.
+std::size_t nextComma(const char* pattern, std::size_t length, std::size_t from) {
+    // Alternatives are short: a plain scan beats a call to memchr.
+    const char* comma = std::find(pattern + std::min(from, length), pattern + length, ',');
+    return comma == pattern + length ? none : static_cast<std::size_t>(comma - pattern);
+}
+
+// The part of an alternative from its first '*' on, as read from the pattern before any text is
+// looked at.
 //
-// Every failure inside an alternative goes on after the next ',' from where it failed. When no
-// set of the alternative holds a ',', that is the ',' that ends the alternative, wherever the
-// failure happened, so the alternatives are independent whole-text matches and each can be
-// matched on its own. Each of its elements then matches exactly one character, which is what
-// lets a '*' take the leftmost place for what follows it (see matchPlain). A set holding a ','
-// starts a further alternative in its middle that only some failures reach; from there on the
-// pattern needs the full search (Matcher).
-struct Alternative {
+// Every failure goes on after the next ',' from where it failed. When no set after the star holds
+// a ',', that is the ',' that ends the alternative wherever the failure happened, so the part
+// matches or fails as a whole. Each of its elements then matches exactly one character, which is
+// what lets a '*' take the leftmost place for what follows it (see matchFromStar). A set holding
+// a ',' starts a further alternative in its middle that only some failures reach; from there on
+// the pattern needs the full search (Matcher).
+struct StarPart {
     enum class Kind : unsigned char { plain, dead, tangled };
     Kind kind = Kind::plain;
-    std::size_t begin = 0;  // first pattern position
-    std::size_t end = 0;    // the ',' that ends it, or the pattern's end
-    std::size_t firstStar = none;
-    std::size_t lastStar = none;
-    std::size_t headCount = 0;  // characters matched before the first star (all without one)
+    std::size_t firstStar = 0;
+    std::size_t lastStar = 0;
     std::size_t tailCount = 0;  // characters matched after the last star
     std::size_t next = none;    // where the following alternative begins
 };
 
-Alternative readAlternative(const char* pattern, std::size_t length, std::size_t begin) {
-    Alternative alternative;
-    alternative.begin = begin;
-    std::size_t p = begin;
+StarPart readStarPart(const char* pattern, std::size_t length, std::size_t star) {
+    StarPart part;
+    part.firstStar = star;
+    part.lastStar = star;
+    std::size_t p = star + 1;
     std::size_t count = 0;
     while (p < length && pattern[p] != ',') {
         const char c = pattern[p];
         if (c == '*') {
-            if (alternative.firstStar == none) {
-                alternative.firstStar = p;
-                alternative.headCount = count;
-            }
-            alternative.lastStar = p;
+            part.lastStar = p;
             count = 0;
             ++p;
             continue;
@@ -89,15 +118,14 @@ Alternative readAlternative(const char* pattern, std::size_t length, std::size_t
             const std::size_t span = setSpan(pattern + p, length - p);
             if (span == 0) {
                 // An open set matches nothing: the alternative fails there at the latest.
-                alternative.kind = Alternative::Kind::dead;
+                part.kind = StarPart::Kind::dead;
                 const std::size_t comma = nextComma(pattern, length, p);
-                alternative.end = comma == none ? length : comma;
-                alternative.next = comma == none ? none : comma + 1;
-                return alternative;
+                part.next = comma == none ? none : comma + 1;
+                return part;
             }
             if (std::memchr(pattern + p, ',', span)) {
-                alternative.kind = Alternative::Kind::tangled;
-                return alternative;
+                part.kind = StarPart::Kind::tangled;
+                return part;
             }
             p += span;
         } else {
@@ -105,14 +133,9 @@ Alternative readAlternative(const char* pattern, std::size_t length, std::size_t
         }
         ++count;
     }
-    alternative.end = p;
-    alternative.next = p < length ? p + 1 : none;
-    if (alternative.firstStar == none) {
-        alternative.headCount = count;
-    } else {
-        alternative.tailCount = count;
-    }
-    return alternative;
+    part.tailCount = count;
+    part.next = p < length ? p + 1 : none;
+    return part;
 }
 
 // Matches `count` elements from `element` (none of them a '*') against as many text characters.
@@ -121,14 +144,14 @@ bool matchElements(const char* element, const char* patternEnd, const char* text
     for (std::size_t i = 0; i < count; ++i) {
         const char c = *element;
         if (c == '[') {
-            const int span = matchBracket(element, static_cast<std::size_t>(patternEnd - element),
-                                          text[i], caseSensitive);
+            const int span = setMatch(element, static_cast<std::size_t>(patternEnd - element),
+                                      text[i], caseSensitive);
             if (span == 0) {
                 return false;
             }
             element += span;
         } else {
-            if (c != '?' && !charEqual(c, text[i], caseSensitive)) {
+            if (c != '?' && !sameChar(c, text[i], caseSensitive)) {
                 return false;
             }
             ++element;
@@ -149,47 +172,53 @@ std::pair<const char*, std::size_t> readRun(const char* element, const char* sto
     return {element, count};
 }
 
-// A plain alternative against a whole text. The text must start with what comes before the
-// first star and end with what comes after the last; the runs between the stars must then occur
-// in order in what is left. Taking the leftmost place for each run leaves the most text to the
-// runs after it, and every element matches one character, so no other place can do better: no
-// state needs remembering and the cost is at most the pattern length times the text length.
-bool matchPlain(const char* pattern, std::size_t length, const Alternative& alternative,
-                const char* text, std::size_t textLength, bool caseSensitive) {
+// The leftmost place in [from, to) where `count` elements from `element` match; null when none.
+const char* findRun(const char* element, std::size_t count, const char* patternEnd,
+                    const char* from, const char* to, bool caseSensitive) {
+    // A letter or other plain character first rules out most places at a glance.
+    const char first = *element;
+    const bool plain = first != '?' && first != '[';
+    const char upper = caseSensitive ? first : platform::toUpper(first);
+    const char lower = caseSensitive ? first : platform::toLower(first);
+    for (; static_cast<std::size_t>(to - from) >= count; ++from) {
+        if (plain && *from != upper && *from != lower) {
+            continue;
+        }
+        if (matchElements(element, patternEnd, from, count, caseSensitive)) {
+            return from;
+        }
+    }
+    return nullptr;
+}
+
+// A plain star part against the rest of a text. The text must end with what comes after the
+// last star; the runs between the stars must then occur in order in what is left. Taking the
+// leftmost place for each run leaves the most text to the runs after it, and every element
+// matches one character, so no other place can do better: no state needs remembering and the
+// cost is at most the pattern length times the text length.
+bool matchFromStar(const char* pattern, std::size_t length, const StarPart& part, const char* text,
+                   std::size_t textLength, bool caseSensitive) {
+    if (part.tailCount > textLength) {
+        return false;
+    }
     const char* patternEnd = pattern + length;
-    const char* head = pattern + alternative.begin;
-    if (alternative.firstStar == none) {
-        return alternative.headCount == textLength &&
-               matchElements(head, patternEnd, text, textLength, caseSensitive);
-    }
-    if (alternative.headCount + alternative.tailCount > textLength) {
+    const char* to = text + textLength - part.tailCount;
+    if (!matchElements(pattern + part.lastStar + 1, patternEnd, to, part.tailCount,
+                       caseSensitive)) {
         return false;
     }
-    const char* textEnd = text + textLength;
-    // The end decides most names against an extension filter, so it is tried first.
-    if (!matchElements(pattern + alternative.lastStar + 1, patternEnd,
-                       textEnd - alternative.tailCount, alternative.tailCount, caseSensitive) ||
-        !matchElements(head, patternEnd, text, alternative.headCount, caseSensitive)) {
-        return false;
-    }
-    const char* element = pattern + alternative.firstStar + 1;
-    const char* middleEnd = pattern + alternative.lastStar;
-    const char* from = text + alternative.headCount;
-    const char* to = textEnd - alternative.tailCount;
+    const char* element = pattern + part.firstStar + 1;
+    const char* middleEnd = pattern + part.lastStar;
+    const char* from = text;
     while (element < middleEnd) {
         if (*element == '*') {
             ++element;
             continue;
         }
         const auto [runEnd, count] = readRun(element, middleEnd, patternEnd);
-        for (;;) {
-            if (static_cast<std::size_t>(to - from) < count) {
-                return false;
-            }
-            if (matchElements(element, patternEnd, from, count, caseSensitive)) {
-                break;
-            }
-            ++from;
+        from = findRun(element, count, patternEnd, from, to, caseSensitive);
+        if (!from) {
+            return false;
         }
         from += count;
         element = runEnd;
@@ -378,16 +407,15 @@ Matcher::Step Matcher::walk(Frame& frame) {
                 continue;
             }
         } else if (c == '[') {
-            const int span =
-                frame.remaining > 0
-                    ? matchBracket(pattern_ + frame.p, length_ - frame.p, *text, caseSensitive_)
-                    : 0;
+            const int span = frame.remaining > 0 ? setMatch(pattern_ + frame.p, length_ - frame.p,
+                                                            *text, caseSensitive_)
+                                                 : 0;
             if (span > 0) {
                 frame.p += static_cast<std::size_t>(span);
                 --frame.remaining;
                 continue;
             }
-        } else if (frame.remaining > 0 && charEqual(c, *text, caseSensitive_)) {
+        } else if (frame.remaining > 0 && sameChar(c, *text, caseSensitive_)) {
             ++frame.p;
             --frame.remaining;
             continue;
@@ -439,10 +467,19 @@ void Matcher::settle(const Frame& frame, bool result) {
     }
 }
 
+// Kept apart so that the matcher's state stays off the stack of the common path.
+__attribute__((noinline)) bool fullSearch(const char* pattern, std::size_t length,
+                                          bool caseSensitive, const char* text,
+                                          std::size_t textLength, const char* wholeText,
+                                          std::size_t wholeLength) {
+    Matcher matcher(pattern, length, caseSensitive, text, textLength, wholeText, wholeLength);
+    return matcher.match();
+}
+
 }  // namespace
 
 bool matchPattern(const std::string& pattern, const std::string& text, bool caseSensitive) {
-    if (pattern == "[]" && text.empty()) {
+    if (text.empty() && pattern.size() == 2 && pattern[0] == '[' && pattern[1] == ']') {
         return true;
     }
     return wildcardMatch(pattern.data(), pattern.size(), text.data(), text.size(), caseSensitive,
@@ -454,58 +491,77 @@ bool wildcardMatch(const char* pattern, std::size_t patternLength, const char* t
                    std::size_t wholeLength) {
     std::size_t begin = 0;
     for (;;) {
-        const Alternative alternative = readAlternative(pattern, patternLength, begin);
-        if (alternative.kind == Alternative::Kind::tangled) {
-            // Every restart from here on lies in the rest of the pattern, against the whole text.
-            Matcher matcher = begin == 0
-                                  ? Matcher(pattern, patternLength, caseSensitive, text, textLength,
-                                            wholeText, wholeLength)
-                                  : Matcher(pattern + begin, patternLength - begin, caseSensitive,
-                                            wholeText, wholeLength, wholeText, wholeLength);
-            return matcher.match();
+        // Up to the first '*' there is one way to go: step by step as the rules say, whatever
+        // the sets hold. A failure goes on after the next ',' from where it happened.
+        std::size_t p = begin;
+        std::size_t t = 0;
+        while (p < patternLength) {
+            const char c = pattern[p];
+            if (c == '*' || c == ',') {
+                break;
+            }
+            if (t == textLength) {
+                break;
+            }
+            if (c == '[') {
+                const int span = setMatch(pattern + p, patternLength - p, text[t], caseSensitive);
+                if (span == 0) {
+                    break;
+                }
+                p += static_cast<std::size_t>(span);
+            } else if (c == '?' || sameChar(c, text[t], caseSensitive)) {
+                ++p;
+            } else {
+                break;
+            }
+            ++t;
         }
-        if (alternative.kind == Alternative::Kind::plain &&
-            matchPlain(pattern, patternLength, alternative, text, textLength, caseSensitive)) {
+        if (p == patternLength) {
+            return t == textLength;
+        }
+        std::size_t next = none;
+        if (pattern[p] == '*') {
+            const StarPart part = readStarPart(pattern, patternLength, p);
+            if (part.kind == StarPart::Kind::tangled) {
+                // Every restart from here on lies in the rest of the pattern, against the whole
+                // text.
+                return begin == 0
+                           ? fullSearch(pattern, patternLength, caseSensitive, text, textLength,
+                                        wholeText, wholeLength)
+                           : fullSearch(pattern + begin, patternLength - begin, caseSensitive,
+                                        wholeText, wholeLength, wholeText, wholeLength);
+            }
+            if (part.kind == StarPart::Kind::plain &&
+                matchFromStar(pattern, patternLength, part, text + t, textLength - t,
+                              caseSensitive)) {
+                return true;
+            }
+            next = part.next;
+        } else if (pattern[p] == ',' && t == textLength) {
             return true;
+        } else {
+            const std::size_t comma = nextComma(pattern, patternLength, p);
+            next = comma == none ? none : comma + 1;
         }
-        if (alternative.next == none) {
+        if (next == none) {
             return false;
         }
-        begin = alternative.next;
+        begin = next;
         text = wholeText;
         textLength = wholeLength;
     }
 }
 
 int matchBracket(const char* pattern, std::size_t length, char ch, bool caseSensitive) {
-    bool member = false;
-    const std::size_t span = readSet(pattern, length, [&](char low, char high, bool isRange) {
-        member = member || (isRange ? charInRange(ch, low, high, caseSensitive)
-                                    : charEqual(ch, low, caseSensitive));
-    });
-    return member ? static_cast<int>(span) : 0;
+    return setMatch(pattern, length, ch, caseSensitive);
 }
+
 bool charInRange(char ch, char low, char high, bool caseSensitive) {
-    const signed char c = static_cast<signed char>(ch);
-    signed char lo = static_cast<signed char>(low);
-    signed char hi = static_cast<signed char>(high);
-    if (lo > hi) {
-        std::swap(lo, hi);
-    }
-    if (lo <= c && c <= hi) {
-        return true;
-    }
-    if (caseSensitive || !platform::isAlpha(c) || !platform::isAlpha(lo) ||
-        !platform::isAlpha(hi)) {
-        return false;
-    }
-    const char upper = platform::toUpper(static_cast<char>(c));
-    return platform::toUpper(static_cast<char>(lo)) <= upper &&
-           upper <= platform::toUpper(static_cast<char>(hi));
+    return inRange(ch, low, high, caseSensitive);
 }
 
 bool charEqual(char a, char b, bool caseSensitive) {
-    return caseSensitive ? a == b : platform::toUpper(a) == platform::toUpper(b);
+    return sameChar(a, b, caseSensitive);
 }
 
 bool skipPastComma(const char*& cursor, std::size_t& remaining) {
