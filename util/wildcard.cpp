@@ -87,10 +87,10 @@ std::size_t nextComma(const char* pattern, std::size_t length, std::size_t from)
 //
 // Every failure goes on after the next ',' from where it failed. When no set after the star holds
 // a ',', that is the ',' that ends the alternative wherever the failure happened, so the part
-// matches or fails as a whole. Each of its elements then matches exactly one character, which is
-// what lets a '*' take the leftmost place for what follows it (see matchFromStar). A set holding
-// a ',' starts a further alternative in its middle that only some failures reach; from there on
-// the pattern needs the full search (Matcher).
+// matches or fails as a whole; as every element matches exactly one character, a '*' may then
+// take the leftmost place for what follows it (see matchFromStar). A set holding a ',' starts a
+// further alternative in its middle that only some failures reach; from there on the pattern
+// needs the full search (Matcher).
 struct StarPart {
     enum class Kind : unsigned char { plain, dead, tangled };
     Kind kind = Kind::plain;
