@@ -4,23 +4,237 @@
 
 #include <algorithm>
 #include <boost/container/small_vector.hpp>
-#include <boost/regex.hpp>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace {
 
+constexpr std::size_t none = static_cast<std::size_t>(-1);
+
+// The character rules, inline here for the matcher's inner loops; the public functions below
+// hand on to them.
+inline bool sameChar(char a, char b, bool caseSensitive) {
+    return caseSensitive ? a == b : platform::toUpper(a) == platform::toUpper(b);
+}
+
+inline bool inRange(char ch, char low, char high, bool caseSensitive) {
+    const signed char c = static_cast<signed char>(ch);
+    signed char lo = static_cast<signed char>(low);
+    signed char hi = static_cast<signed char>(high);
+    if (lo > hi) {
+        std::swap(lo, hi);
+    }
+    if (lo <= c && c <= hi) {
+        return true;
+    }
+    if (caseSensitive || !platform::isAlpha(c) || !platform::isAlpha(lo) ||
+        !platform::isAlpha(hi)) {
+        return false;
+    }
+    const char upper = platform::toUpper(static_cast<char>(c));
+    return platform::toUpper(static_cast<char>(lo)) <= upper &&
+           upper <= platform::toUpper(static_cast<char>(hi));
+}
+
+// Reads the set that opens at pattern[0] == '[', handing each member to `visit` as (low, high,
+// isRange). Returns the characters it spans, '[' and ']' included, or 0 when it is not closed.
+// The members are read the same way whichever character is tested, so the span is the set's own.
+template <typename Visit>
+std::size_t readSet(const char* pattern, std::size_t length, Visit&& visit) {
+    std::size_t i = 1;  // past the '['
+    while (i < length) {
+        const char c = pattern[i];
+        if (c == ']') {
+            return i + 1;
+        }
+        if (length - i >= 3 && pattern[i + 1] == '-') {
+            visit(c, pattern[i + 2], true);
+            i += 3;
+        } else {
+            visit(c, c, false);
+            ++i;
+        }
+    }
+    return 0;
+}
+
+std::size_t setSpan(const char* pattern, std::size_t length) {
+    return readSet(pattern, length, [](char, char, bool) {});
+}
+
+inline int setMatch(const char* pattern, std::size_t length, char ch, bool caseSensitive) {
+    bool member = false;
+    const std::size_t span = readSet(pattern, length, [&](char low, char high, bool isRange) {
+        member = member || (isRange ? inRange(ch, low, high, caseSensitive)
+                                    : sameChar(ch, low, caseSensitive));
+    });
+    return member ? static_cast<int>(span) : 0;
+}
+
+std::size_t nextComma(const char* pattern, std::size_t length, std::size_t from) {
+    // Alternatives are short: a plain scan beats a call to memchr.
+    const char* comma = std::find(pattern + std::min(from, length), pattern + length, ',');
+    return comma == pattern + length ? none : static_cast<std::size_t>(comma - pattern);
+}
+
+// The part of an alternative from its first '*' on, as read from the pattern before any text is
+// looked at.
+//
+// Every failure goes on after the next ',' from where it failed. When no set after the star holds
+// a ',', that is the ',' that ends the alternative wherever the failure happened, so the part
+// matches or fails as a whole; as every element matches exactly one character, a '*' may then
+// take the leftmost place for what follows it (see matchFromStar). A set holding a ',' starts a
+// further alternative in its middle that only some failures reach; from there on the pattern
+// needs the full search (Matcher).
+struct StarPart {
+    enum class Kind : unsigned char { plain, dead, tangled };
+    Kind kind = Kind::plain;
+    std::size_t firstStar = 0;
+    std::size_t lastStar = 0;
+    std::size_t tailCount = 0;  // characters matched after the last star
+    std::size_t next = none;    // where the following alternative begins
+};
+
+StarPart readStarPart(const char* pattern, std::size_t length, std::size_t star) {
+    StarPart part;
+    part.firstStar = star;
+    part.lastStar = star;
+    std::size_t p = star + 1;
+    std::size_t count = 0;
+    while (p < length && pattern[p] != ',') {
+        const char c = pattern[p];
+        if (c == '*') {
+            part.lastStar = p;
+            count = 0;
+            ++p;
+            continue;
+        }
+        if (c == '[') {
+            const std::size_t span = setSpan(pattern + p, length - p);
+            if (span == 0) {
+                // An open set matches nothing: the alternative fails there at the latest.
+                part.kind = StarPart::Kind::dead;
+                const std::size_t comma = nextComma(pattern, length, p);
+                part.next = comma == none ? none : comma + 1;
+                return part;
+            }
+            if (std::memchr(pattern + p, ',', span)) {
+                part.kind = StarPart::Kind::tangled;
+                return part;
+            }
+            p += span;
+        } else {
+            ++p;
+        }
+        ++count;
+    }
+    part.tailCount = count;
+    part.next = p < length ? p + 1 : none;
+    return part;
+}
+
+// Matches `count` elements from `element` (none of them a '*') against as many text characters.
+bool matchElements(const char* element, const char* patternEnd, const char* text, std::size_t count,
+                   bool caseSensitive) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = *element;
+        if (c == '[') {
+            const int span = setMatch(element, static_cast<std::size_t>(patternEnd - element),
+                                      text[i], caseSensitive);
+            if (span == 0) {
+                return false;
+            }
+            element += span;
+        } else {
+            if (c != '?' && !sameChar(c, text[i], caseSensitive)) {
+                return false;
+            }
+            ++element;
+        }
+    }
+    return true;
+}
+
+// The elements from `element` up to the next '*' or `stop`: where they end, and how many there are.
+std::pair<const char*, std::size_t> readRun(const char* element, const char* stop,
+                                            const char* patternEnd) {
+    std::size_t count = 0;
+    while (element < stop && *element != '*') {
+        element +=
+            *element == '[' ? setSpan(element, static_cast<std::size_t>(patternEnd - element)) : 1;
+        ++count;
+    }
+    return {element, count};
+}
+
+// The leftmost place in [from, to) where `count` elements from `element` match; null when none.
+const char* findRun(const char* element, std::size_t count, const char* patternEnd,
+                    const char* from, const char* to, bool caseSensitive) {
+    // A letter or other plain character first rules out most places at a glance.
+    const char first = *element;
+    const bool plain = first != '?' && first != '[';
+    const char upper = caseSensitive ? first : platform::toUpper(first);
+    const char lower = caseSensitive ? first : platform::toLower(first);
+    for (; static_cast<std::size_t>(to - from) >= count; ++from) {
+        if (plain && *from != upper && *from != lower) {
+            continue;
+        }
+        if (matchElements(element, patternEnd, from, count, caseSensitive)) {
+            return from;
+        }
+    }
+    return nullptr;
+}
+
+// A plain star part against the rest of a text. The text must end with what comes after the
+// last star; the runs between the stars must then occur in order in what is left. Taking the
+// leftmost place for each run leaves the most text to the runs after it, and every element
+// matches one character, so no other place can do better: no state needs remembering and the
+// cost is at most the pattern length times the text length.
+bool matchFromStar(const char* pattern, std::size_t length, const StarPart& part, const char* text,
+                   std::size_t textLength, bool caseSensitive) {
+    if (part.tailCount > textLength) {
+        return false;
+    }
+    const char* patternEnd = pattern + length;
+    const char* to = text + textLength - part.tailCount;
+    if (!matchElements(pattern + part.lastStar + 1, patternEnd, to, part.tailCount,
+                       caseSensitive)) {
+        return false;
+    }
+    const char* element = pattern + part.firstStar + 1;
+    const char* middleEnd = pattern + part.lastStar;
+    const char* from = text;
+    while (element < middleEnd) {
+        if (*element == '*') {
+            ++element;
+            continue;
+        }
+        const auto [runEnd, count] = readRun(element, middleEnd, patternEnd);
+        from = findRun(element, count, patternEnd, from, to, caseSensitive);
+        if (!from) {
+            return false;
+        }
+        from += count;
+        element = runEnd;
+    }
+    return true;
+}
+
 // The states (position of a '*', text position) a match has entered. Whether the rest of the
 // pattern matches depends only on the state, and no search that a state leads to comes back to
-// it, so a state entered a second time has already failed. One bit per possible state while that
-// table stays small; the states actually met otherwise.
+// it, so a state entered a second time has already failed. One bit per state: the stars a state
+// stands at are the last of their runs, so no two of them are neighbours and half the pattern
+// positions index them all. The bits live in pages made when a state in them is first entered,
+// so a match that passes each star once does not pay for the whole table.
 class VisitedStars final {
 public:
     VisitedStars(std::size_t patternLength, std::size_t columns) noexcept
-        : patternLength_(patternLength), columns_(columns) {}
+        : rows_(patternLength / 2 + 1), columns_(columns) {}
     VisitedStars(const VisitedStars&) = delete;
     VisitedStars& operator=(const VisitedStars&) = delete;
 
@@ -28,31 +242,31 @@ public:
     bool insert(std::size_t p, std::size_t column);
 
 private:
-    static constexpr std::size_t maxDenseBits = std::size_t{1} << 25;
+    static constexpr std::size_t pageWords = 64;
+    static constexpr std::size_t pageBits = pageWords * 64;
 
-    std::size_t patternLength_;
+    std::size_t rows_;
     std::size_t columns_;
-    // Filled on the first insert; short patterns and names fit inline.
-    boost::container::small_vector<std::uint64_t, 16> bits_;
-    std::unordered_set<std::size_t> sparse_;
+    // Filled on the first insert.
+    std::vector<std::unique_ptr<std::uint64_t[]>> pages_;
 };
 
 bool VisitedStars::insert(std::size_t p, std::size_t column) {
-    const std::size_t index = p * columns_ + column;
-    if (patternLength_ > maxDenseBits / columns_) {
-        return sparse_.insert(index).second;
+    if (pages_.empty()) {
+        pages_.resize((rows_ * columns_ + pageBits - 1) / pageBits);
     }
-    if (bits_.empty()) {
-        bits_.resize((patternLength_ * columns_ + 63) / 64, 0);
+    const std::size_t index = p / 2 * columns_ + column;
+    std::unique_ptr<std::uint64_t[]>& page = pages_[index / pageBits];
+    if (!page) {
+        page = std::make_unique<std::uint64_t[]>(pageWords);
     }
-    std::uint64_t& word = bits_[index / 64];
+    std::uint64_t& word = page[index % pageBits / 64];
     const std::uint64_t bit = std::uint64_t{1} << (index % 64);
     const bool fresh = (word & bit) == 0;
     word |= bit;
     return fresh;
 }
 
-// Walks one pattern against one text. A '*' first tries the rest of the pattern at the current
 // text position, then one character further, and so on; each such try is a frame on an explicit
 // stack, so the depth of the pattern costs heap, not call stack. A star state that comes round
 // again has failed before (see VisitedStars), which bounds the work by the pattern length times
@@ -192,16 +406,15 @@ Matcher::Step Matcher::walk(Frame& frame) {
                 continue;
             }
         } else if (c == '[') {
-            const int span =
-                frame.remaining > 0
-                    ? matchBracket(pattern_ + frame.p, length_ - frame.p, *text, caseSensitive_)
-                    : 0;
+            const int span = frame.remaining > 0 ? setMatch(pattern_ + frame.p, length_ - frame.p,
+                                                            *text, caseSensitive_)
+                                                 : 0;
             if (span > 0) {
                 frame.p += static_cast<std::size_t>(span);
                 --frame.remaining;
                 continue;
             }
-        } else if (frame.remaining > 0 && charEqual(c, *text, caseSensitive_)) {
+        } else if (frame.remaining > 0 && sameChar(c, *text, caseSensitive_)) {
             ++frame.p;
             --frame.remaining;
             continue;
@@ -253,10 +466,19 @@ void Matcher::settle(const Frame& frame, bool result) {
     }
 }
 
+// Kept apart so that the matcher's state stays off the stack of the common path.
+__attribute__((noinline)) bool fullSearch(const char* pattern, std::size_t length,
+                                          bool caseSensitive, const char* text,
+                                          std::size_t textLength, const char* wholeText,
+                                          std::size_t wholeLength) {
+    Matcher matcher(pattern, length, caseSensitive, text, textLength, wholeText, wholeLength);
+    return matcher.match();
+}
+
 }  // namespace
 
 bool matchPattern(const std::string& pattern, const std::string& text, bool caseSensitive) {
-    if (pattern == "[]" && text.empty()) {
+    if (text.empty() && pattern.size() == 2 && pattern[0] == '[' && pattern[1] == ']') {
         return true;
     }
     return wildcardMatch(pattern.data(), pattern.size(), text.data(), text.size(), caseSensitive,
@@ -266,51 +488,79 @@ bool matchPattern(const std::string& pattern, const std::string& text, bool case
 bool wildcardMatch(const char* pattern, std::size_t patternLength, const char* text,
                    std::size_t textLength, bool caseSensitive, const char* wholeText,
                    std::size_t wholeLength) {
-    Matcher matcher(pattern, patternLength, caseSensitive, text, textLength, wholeText,
-                    wholeLength);
-    return matcher.match();
+    std::size_t begin = 0;
+    for (;;) {
+        // Up to the first '*' there is one way to go: step by step as the rules say, whatever
+        // the sets hold. A failure goes on after the next ',' from where it happened.
+        std::size_t p = begin;
+        std::size_t t = 0;
+        while (p < patternLength) {
+            const char c = pattern[p];
+            if (c == '*' || c == ',') {
+                break;
+            }
+            if (t == textLength) {
+                break;
+            }
+            if (c == '[') {
+                const int span = setMatch(pattern + p, patternLength - p, text[t], caseSensitive);
+                if (span == 0) {
+                    break;
+                }
+                p += static_cast<std::size_t>(span);
+            } else if (c == '?' || sameChar(c, text[t], caseSensitive)) {
+                ++p;
+            } else {
+                break;
+            }
+            ++t;
+        }
+        if (p == patternLength) {
+            return t == textLength;
+        }
+        std::size_t next = none;
+        if (pattern[p] == '*') {
+            const StarPart part = readStarPart(pattern, patternLength, p);
+            if (part.kind == StarPart::Kind::tangled) {
+                // Every restart from here on lies in the rest of the pattern, against the whole
+                // text.
+                return begin == 0
+                           ? fullSearch(pattern, patternLength, caseSensitive, text, textLength,
+                                        wholeText, wholeLength)
+                           : fullSearch(pattern + begin, patternLength - begin, caseSensitive,
+                                        wholeText, wholeLength, wholeText, wholeLength);
+            }
+            if (part.kind == StarPart::Kind::plain &&
+                matchFromStar(pattern, patternLength, part, text + t, textLength - t,
+                              caseSensitive)) {
+                return true;
+            }
+            next = part.next;
+        } else if (pattern[p] == ',' && t == textLength) {
+            return true;
+        } else {
+            const std::size_t comma = nextComma(pattern, patternLength, p);
+            next = comma == none ? none : comma + 1;
+        }
+        if (next == none) {
+            return false;
+        }
+        begin = next;
+        text = wholeText;
+        textLength = wholeLength;
+    }
 }
 
 int matchBracket(const char* pattern, std::size_t length, char ch, bool caseSensitive) {
-    bool member = false;
-    std::size_t i = 1;  // past the '['
-    while (i < length) {
-        const char c = pattern[i];
-        if (c == ']') {
-            return member ? static_cast<int>(i + 1) : 0;
-        }
-        if (length - i >= 3 && pattern[i + 1] == '-') {
-            member = member || charInRange(ch, c, pattern[i + 2], caseSensitive);
-            i += 3;
-        } else {
-            member = member || charEqual(ch, c, caseSensitive);
-            ++i;
-        }
-    }
-    return 0;
+    return setMatch(pattern, length, ch, caseSensitive);
 }
 
 bool charInRange(char ch, char low, char high, bool caseSensitive) {
-    const signed char c = static_cast<signed char>(ch);
-    signed char lo = static_cast<signed char>(low);
-    signed char hi = static_cast<signed char>(high);
-    if (lo > hi) {
-        std::swap(lo, hi);
-    }
-    if (lo <= c && c <= hi) {
-        return true;
-    }
-    if (caseSensitive || !platform::isAlpha(c) || !platform::isAlpha(lo) ||
-        !platform::isAlpha(hi)) {
-        return false;
-    }
-    const char upper = platform::toUpper(static_cast<char>(c));
-    return platform::toUpper(static_cast<char>(lo)) <= upper &&
-           upper <= platform::toUpper(static_cast<char>(hi));
+    return inRange(ch, low, high, caseSensitive);
 }
 
 bool charEqual(char a, char b, bool caseSensitive) {
-    return caseSensitive ? a == b : platform::toUpper(a) == platform::toUpper(b);
+    return sameChar(a, b, caseSensitive);
 }
 
 bool skipPastComma(const char*& cursor, std::size_t& remaining) {

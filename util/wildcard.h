@@ -34,5 +34,7 @@ bool charEqual(char a, char b, bool caseSensitive);
 // false, with both untouched, when there is no ',' left.
 bool skipPastComma(const char*& cursor, std::size_t& remaining);
 
-// True when Boost.Regex accepts the text as a regular expression (Perl syntax).
+// True when Boost.Regex accepts the text as a regular expression (Perl syntax). Always returns:
+// where Boost's parser would go round in circles (a possessive quantifier before a comment
+// group), the answer is Boost's for the text without its comment groups.
 bool isValidRegex(const std::string& pattern);

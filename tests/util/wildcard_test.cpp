@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -139,6 +142,171 @@ TEST(MatchPattern, ManyStarsInOneAlternative) {
     EXPECT_FALSE(matchPattern(pattern, std::string(80, 'A') + "B", true));
     EXPECT_FALSE(matchPattern(pattern + ",*a*a*a*a*a*a*c", as, false));
     EXPECT_TRUE(matchPattern(pattern + ",*a*a*a*a*a*a*c", as + "c", false));
+}
+
+// The matcher and its sets as the rules read, step by step and recursively at every '*':
+// exponential, but the plain statement to hold the matcher to on small inputs. The character
+// comparisons are the library's, which their own tests cover.
+namespace reference {
+
+int matchBracket(const char* p, std::size_t n, char ch, bool caseSensitive) {
+    bool found = false;
+    std::size_t count = 1;
+    while (count < n) {
+        if (p[count] == ']') {
+            return found ? static_cast<int>(count + 1) : 0;
+        }
+        if (n - count >= 3 && p[count + 1] == '-') {
+            if (!found) {
+                found = ::charInRange(ch, p[count], p[count + 2], caseSensitive);
+            }
+            count += 3;
+        } else {
+            if (!found) {
+                found = ::charEqual(ch, p[count], caseSensitive);
+            }
+            ++count;
+        }
+    }
+    return 0;
+}
+
+bool match(const char* p, std::size_t n, const char* t, std::size_t m, bool caseSensitive,
+           const char* whole, std::size_t wholeLength) {
+    while (n > 0) {
+        bool next = false;
+        if (*p == '*') {
+            if (match(p + 1, n - 1, t, m, caseSensitive, whole, wholeLength)) {
+                return true;
+            }
+            if (m > 0) {
+                ++t;
+                --m;
+                continue;
+            }
+            next = true;
+        } else if (*p == ',') {
+            if (m == 0) {
+                return true;
+            }
+            ++p;
+            --n;
+            t = whole;
+            m = wholeLength;
+        } else if (*p == '?') {
+            if (m > 0) {
+                ++p, --n, ++t, --m;
+            } else {
+                next = true;
+            }
+        } else if (*p == '[') {
+            const int k = m > 0 ? matchBracket(p, n, *t, caseSensitive) : 0;
+            if (k > 0) {
+                p += k, n -= static_cast<std::size_t>(k), ++t, --m;
+            } else {
+                next = true;
+            }
+        } else if (m > 0 && ::charEqual(*p, *t, caseSensitive)) {
+            ++p, --n, ++t, --m;
+        } else {
+            next = true;
+        }
+        if (next) {
+            const void* comma = std::memchr(p, ',', n);
+            if (!comma) {
+                return false;
+            }
+            const std::size_t skipped =
+                static_cast<std::size_t>(static_cast<const char*>(comma) - p) + 1;
+            p += skipped;
+            n -= skipped;
+            t = whole;
+            m = wholeLength;
+        }
+    }
+    return m == 0;
+}
+
+}  // namespace reference
+
+std::string randomText(std::mt19937& random, const char* alphabet, std::size_t maxLength) {
+    const std::size_t size = std::strlen(alphabet);
+    std::string text(std::uniform_int_distribution<std::size_t>(0, maxLength)(random), ' ');
+    for (char& c : text) {
+        c = alphabet[std::uniform_int_distribution<std::size_t>(0, size - 1)(random)];
+    }
+    return text;
+}
+
+// A pattern of pieces: stars, commas, '?', letters of both cases, a high byte, and sets that
+// hold ranges, ',' and ']' or stay open.
+std::string randomPattern(std::mt19937& random, std::size_t maxPieces) {
+    const char* pieces[] = {"*", "*", "*", ",", ",", "?", "a", "A", "b", "\xE9", "[", "["};
+    std::string pattern;
+    const std::size_t count = std::uniform_int_distribution<std::size_t>(0, maxPieces)(random);
+    for (std::size_t i = 0; i < count; ++i) {
+        const char* piece = pieces[std::uniform_int_distribution<std::size_t>(0, 11)(random)];
+        pattern += piece;
+        if (*piece == '[') {
+            pattern += randomText(random, "a,-b]A\xE9", 3);
+            if (random() % 4 != 0) {
+                pattern += ']';
+            }
+        }
+    }
+    return pattern;
+}
+
+TEST(WildcardMatch, AgreesWithTheStepwiseRules) {
+    const char textAlphabet[] = "aaAb,]-[\xE9";
+    std::mt19937 random(20240611);
+    int withoutSets = 0;
+    int withSets = 0;
+    for (int i = 0; i < 100000; ++i) {
+        // Pieces mostly, a third of them around a set that holds a ','; sometimes any run of the
+        // special characters.
+        std::string pattern =
+            i % 5 == 0 ? randomText(random, "***,,??[[]]-aAb\xE9", 12) : randomPattern(random, 9);
+        if (i % 3 == 1) {
+            pattern.insert(random() % (pattern.size() + 1),
+                           "[" + randomText(random, "a-", 1) + ",b]*");
+        }
+        const std::string whole = randomText(random, textAlphabet, 7);
+        // Mostly the whole text itself, sometimes a first run of its own.
+        const std::string first = i % 4 == 0 ? randomText(random, textAlphabet, 4) : whole;
+        const bool caseSensitive = i % 3 == 0;
+        const bool expected =
+            reference::match(pattern.data(), pattern.size(), first.data(), first.size(),
+                             caseSensitive, whole.data(), whole.size());
+        const bool actual = wildcardMatch(pattern.data(), pattern.size(), first.data(),
+                                          first.size(), caseSensitive, whole.data(), whole.size());
+        ASSERT_EQ(actual, expected)
+            << "pattern \"" << pattern << "\" first \"" << first << "\" whole \"" << whole
+            << "\" caseSensitive " << caseSensitive;
+        if (expected) {
+            ++(pattern.find('[') == std::string::npos ? withoutSets : withSets);
+        }
+    }
+    // Both kinds of pattern matched often enough for the comparison to mean something.
+    EXPECT_GT(withoutSets, 2000);
+    EXPECT_GT(withSets, 2000);
+}
+
+TEST(MatchPattern, LongRunsOfStarsThatFail) {
+    // Each star could take any of the text positions; failing must not try their combinations
+    // nor keep more than a bit per star and position.
+    const std::string as(10000, 'a');
+    const std::string stars = repeated("*a", 5000) + "*b";
+    EXPECT_FALSE(matchPattern(stars, as, false));
+    EXPECT_FALSE(matchPattern(stars, as, true));
+    EXPECT_TRUE(matchPattern(stars, as + "B", false));
+    // A set holding a ',' starts an alternative in its middle, which only some failures reach:
+    // such a pattern takes the full search over every star and position.
+    const std::size_t count = 600;
+    const std::string tangled = repeated("*a", count) + "*b[,]";
+    EXPECT_FALSE(matchPattern(tangled, std::string(2 * count, 'a'), false));
+    EXPECT_TRUE(matchPattern(tangled, "]", false));
+    EXPECT_TRUE(matchPattern(tangled, std::string(2 * count, 'a') + "b,", true));
 }
 
 TEST(MatchBracket, SpanAndMembership) {
