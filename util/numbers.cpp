@@ -10,7 +10,6 @@
 #include <boost/lexical_cast.hpp>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <locale>
 #include <sstream>
 
