@@ -9,6 +9,7 @@
 #include "geometry/distances.h"
 #include "geometry/int_math.h"
 #include "util/numbers.h"
+#include "util/saturating.h"
 
 namespace {
 
@@ -45,7 +46,10 @@ ArcPieces arcPieces(const CPoint& a, const CPoint& m, const CPoint& b, double k)
     const double chordSlope =
         a.x == b.x ? 1.0
                    : (intToDouble(a.y) - intToDouble(b.y)) / (intToDouble(a.x) - intToDouble(b.x));
-    pieces.split = arcNeedsSplit(centre, pieces.start, m, pieces.end, chordSlope);
+    // Collinear points, and points so nearly collinear that no ellipse through them fits the int
+    // range, have radius 0: their arc is the straight segment between the ends, never two pieces.
+    pieces.split = pieces.rx != 0 && pieces.ry != 0 &&
+                   arcNeedsSplit(centre, pieces.start, m, pieces.end, chordSlope);
     if (pieces.split) {
         pieces.farPoint = arcFarPoint(centre, pieces.start, pieces.end, k, pieces.ry);
     }
@@ -75,7 +79,8 @@ void ellipseThrough3Points(CPoint& centre, int& rx, int& ry, const CPoint& p1, c
     const double y3 = intToDouble(p3.y);
     const double kk = k * k;
     const double m = 4.0 * kk * ((y3 - y1) * (x2 - x1) - (x3 - x1) * (y2 - y1));
-    if (m != 0.0) {
+    // Collinearity is decided exactly: with far-apart points the products above are rounded.
+    if (m != 0.0 && sideOfLine(p1, p2, p3) != 0) {
         const double e = (x2 * x2 - x1 * x1) + kk * (y2 * y2 - y1 * y1);
         const double o = (x3 * x3 - x1 * x1) + kk * (y3 * y3 - y1 * y1);
         const double cx = (2.0 * kk * e * (y3 - y1) - 2.0 * kk * o * (y2 - y1)) / m;
@@ -104,7 +109,8 @@ CRect ellipseBoundsThrough3Points(const CPoint& p1, const CPoint& p2, const CPoi
     int ry = 0;
     ellipseThrough3Points(centre, rx, ry, p1, p2, p3, k);
     CRect bounds;
-    bounds.set(centre.x - rx, centre.y - ry, centre.x + rx, centre.y + ry);
+    bounds.set(saturatedDifference(centre.x, rx), saturatedDifference(centre.y, ry),
+               saturatedSum(centre.x, rx), saturatedSum(centre.y, ry));
     return bounds;
 }
 
@@ -171,11 +177,13 @@ void flattenArc(std::vector<CPoint>& points, const CPoint& a, const CPoint& b, i
 CPoint circleCentreFromChord(const CPoint& p, const CPoint& q, int distance) noexcept {
     if (p.x == q.x) {
         const int my = halfSum(p.y, q.y);
-        return p.y < q.y ? CPoint(p.x - distance, my) : CPoint(p.x + distance, my);
+        return p.y < q.y ? CPoint(saturatedDifference(p.x, distance), my)
+                         : CPoint(saturatedSum(p.x, distance), my);
     }
     if (p.y == q.y) {
         const int mx = halfSum(p.x, q.x);
-        return p.x < q.x ? CPoint(mx, p.y + distance) : CPoint(mx, p.y - distance);
+        return p.x < q.x ? CPoint(mx, saturatedSum(p.y, distance))
+                         : CPoint(mx, saturatedDifference(p.y, distance));
     }
     const double px = intToDouble(p.x);
     const double py = intToDouble(p.y);
@@ -208,24 +216,13 @@ void centreFromChordAndRadius(CPoint& centre, const CPoint& p, const CPoint& q,
 void arcApexFromChordAndRadius(CPoint& apex, const CPoint& p, const CPoint& q,
                                int radius) noexcept {
     const double h = centreDistanceSquared(p, q, radius);
-    const int height = h > 0.0 ? radius - roundToInt(std::sqrt(h)) : radius;
+    const int height = h > 0.0 ? saturatedDifference(radius, roundToInt(std::sqrt(h))) : radius;
     apex = circleCentreFromChord(q, p, height);
 }
 
 void orderArcEnds(CPoint& a, const CPoint& m, CPoint& b) noexcept {
-    const double ax = intToDouble(a.x);
-    const double ay = intToDouble(a.y);
-    const double mx = intToDouble(m.x);
-    const double my = intToDouble(m.y);
-    bool positiveSide = false;
-    if (a.x == b.x) {
-        positiveSide = (mx - ax) * (ay - intToDouble(b.y)) > 0.0;
-    } else {
-        const double chordX = ax - intToDouble(b.x);
-        const double slope = (ay - intToDouble(b.y)) / chordX;
-        positiveSide = chordX * (slope * (mx - ax) + ay - my) > 0.0;
-    }
-    if (positiveSide) {
+    // Exact: a point on the chord's line must not be taken to either side by rounding noise.
+    if (sideOfLine(a, b, m) > 0) {
         std::swap(a, b);
     }
 }
@@ -233,8 +230,11 @@ void orderArcEnds(CPoint& a, const CPoint& m, CPoint& b) noexcept {
 bool arcNeedsSplit(const CPoint& centre, const CPoint& a, const CPoint& m, const CPoint& b,
                    double chordSlope) noexcept {
     const double ax = intToDouble(a.x);
-    if (a.x == b.x) {
-        return (ax - intToDouble(centre.x)) * (ax - intToDouble(m.x)) > 0.0;
+    // The chord's own line (a vertical chord, or the slope of a to b) is decided exactly on the
+    // integer points; only another slope needs the floating-point test below.
+    if (a.x == b.x ||
+        chordSlope == (intToDouble(a.y) - intToDouble(b.y)) / (ax - intToDouble(b.x))) {
+        return sideOfLine(a, b, centre) * sideOfLine(a, b, m) > 0;
     }
     const auto aboveChord = [&](const CPoint& point) {
         return intToDouble(a.y) + chordSlope * (intToDouble(point.x) - ax) - intToDouble(point.y);
@@ -244,13 +244,16 @@ bool arcNeedsSplit(const CPoint& centre, const CPoint& a, const CPoint& m, const
 
 CPoint arcFarPoint(const CPoint& centre, const CPoint& a, const CPoint& b, double k,
                    int ry) noexcept {
-    const int ex = roundToInt(intToDouble(centre.x) - 0.5 * (intToDouble(a.x) + intToDouble(b.x)));
+    const double cx = intToDouble(centre.x);
+    const double cy = intToDouble(centre.y);
+    // Whole numbers kept in doubles: the offsets and the far point need not fit an int.
+    const double ex = roundToWhole(cx - 0.5 * (intToDouble(a.x) + intToDouble(b.x)));
     // Rounding at the ellipse's extreme x can make the root's argument slightly negative (and
     // k = 0 makes it meaningless); the far point is then level with the centre.
-    const double root = square(ry) - square(ex) / (k * k);
+    const double root = square(ry) - ex * ex / (k * k);
     const double dy = root > 0.0 ? std::sqrt(root) : 0.0;
     const double midY = 0.5 * (intToDouble(a.y) + intToDouble(b.y));
-    return CPoint(centre.x + ex, centre.y + roundToInt(midY > intToDouble(centre.y) ? -dy : dy));
+    return CPoint(saturatedInt(cx + ex), saturatedInt(cy + roundToWhole(midY > cy ? -dy : dy)));
 }
 
 int sweepDegrees(const CPoint& p, const CPoint& centre, const CPoint& q) noexcept {
@@ -308,7 +311,9 @@ void flattenEllipse(std::vector<CPoint>& points, const CRect& rect) {
         flattenArc3(points, right, c, left, 1.0);
         return;
     }
-    const double k = intToDouble(rect.width()) / intToDouble(rect.height());
+    // From the edges, as the extents need not fit an int.
+    const double k = (intToDouble(rect.right()) - intToDouble(rect.left())) /
+                     (intToDouble(rect.bottom()) - intToDouble(rect.top()));
     const CPoint top(c.x, rect.top());
     const CPoint bottom(c.x, rect.bottom());
     flattenArc3(points, top, CPoint(rect.left(), c.y), bottom, k);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "util/saturating.h"
+
 namespace {
 
 struct Hsv {
@@ -45,10 +47,6 @@ Hsv hsvOf(const CColor& color) noexcept {
             break;
     }
     return hsv;
-}
-
-int clampToInt(int64_t value) noexcept {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
 }  // namespace

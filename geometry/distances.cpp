@@ -5,36 +5,59 @@
 #include <cmath>
 #include <cstddef>
 
+#include "geometry/int_math.h"
 #include "geometry/lines.h"
 #include "util/numbers.h"
+#include "util/saturating.h"
 
 namespace {
 
 // Which end replaces a foot point beyond the segment when both ends are equally far from it.
 enum class TieEnd { kStart, kEnd };
 
-CPoint footPoint(const CPoint& a, const CPoint& b, const CPoint& point, TieEnd tie) noexcept {
+// A point whose coordinates are whole numbers that need not fit an int: a foot point on the line
+// through a segment with extreme ends can lie beyond the int range.
+struct WholePoint {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+WholePoint wholePoint(const CPoint& point) noexcept {
+    return {intToDouble(point.x), intToDouble(point.y)};
+}
+
+// The rounded length from a to b, kept as a double so that long lengths still compare.
+double roundedLength(const WholePoint& a, const WholePoint& b) noexcept {
+    const double deltaX = b.x - a.x;
+    const double deltaY = b.y - a.y;
+    return roundToWhole(std::sqrt(deltaX * deltaX + deltaY * deltaY));
+}
+
+WholePoint footPoint(const CPoint& a, const CPoint& b, const CPoint& point, TieEnd tie) noexcept {
     LineEquation line;
-    CPoint foot;
+    WholePoint foot;
     if (lineThrough(line, a, b)) {
-        foot = a == b ? a : CPoint(a.x, point.y);
+        foot = wholePoint(a == b ? a : CPoint(a.x, point.y));
     } else if (line.slope == 0.0) {
-        foot = CPoint(point.x, a.y);
+        foot = wholePoint(CPoint(point.x, a.y));
     } else {
         LineEquation perpendicular;
         perpendicularLine(perpendicular, line, point);
-        intersectLines(perpendicular, line, foot);
+        intersectLines(perpendicular, line, foot.x, foot.y);
+        foot = {roundToWhole(foot.x), roundToWhole(foot.y)};
     }
-    const int lengthAB = distance(a, b);
-    const int fromA = distance(a, foot);
-    const int fromB = distance(b, foot);
+    const WholePoint start = wholePoint(a);
+    const WholePoint end = wholePoint(b);
+    const double lengthAB = roundedLength(start, end);
+    const double fromA = roundedLength(start, foot);
+    const double fromB = roundedLength(end, foot);
     if (fromA > lengthAB || fromB > lengthAB) {
         if (fromB > fromA) {
-            foot = a;
+            foot = start;
         } else if (fromB < fromA) {
-            foot = b;
+            foot = end;
         } else {
-            foot = tie == TieEnd::kStart ? a : b;
+            foot = tie == TieEnd::kStart ? start : end;
         }
     }
     return foot;
@@ -60,9 +83,7 @@ bool edgeCrossesRayHalfOpen(const CPoint& a, const CPoint& b, const CPoint& poin
 }  // namespace
 
 int distance(const CPoint& a, const CPoint& b) noexcept {
-    const double deltaX = intToDouble(b.x) - intToDouble(a.x);
-    const double deltaY = intToDouble(b.y) - intToDouble(a.y);
-    return roundToInt(std::sqrt(deltaX * deltaX + deltaY * deltaY));
+    return saturatedInt(roundedLength(wholePoint(a), wholePoint(b)));
 }
 
 double square(int a) noexcept {
@@ -70,11 +91,12 @@ double square(int a) noexcept {
 }
 
 int distanceToSegment(const CPoint& a, const CPoint& b, const CPoint& point) noexcept {
-    return distance(point, footPoint(a, b, point, TieEnd::kEnd));
+    return saturatedInt(roundedLength(wholePoint(point), footPoint(a, b, point, TieEnd::kEnd)));
 }
 
 CPoint nearestPointOnSegment(const CPoint& a, const CPoint& b, const CPoint& point) noexcept {
-    return footPoint(a, b, point, TieEnd::kStart);
+    const WholePoint foot = footPoint(a, b, point, TieEnd::kStart);
+    return CPoint(saturatedInt(foot.x), saturatedInt(foot.y));
 }
 
 bool pointOnSegment(const CPoint& a, const CPoint& point, const CPoint& b) noexcept {
@@ -135,20 +157,23 @@ CPoint ellipseRayPoint(const CPoint& centre, int a, int b, const CPoint& point) 
         return centre;
     }
     if (centre.x == point.x) {
-        return CPoint(centre.x, point.y < centre.y ? centre.y - b : centre.y + b);
+        return CPoint(centre.x, point.y < centre.y ? saturatedDifference(centre.y, b)
+                                                   : saturatedSum(centre.y, b));
     }
     const double slope = (intToDouble(point.y) - intToDouble(centre.y)) /
                          (intToDouble(point.x) - intToDouble(centre.x));
-    int x = roundToInt(intToDouble(a) * intToDouble(b) /
-                       std::sqrt(square(b) + square(a) * slope * slope));
+    // The offsets are whole numbers kept in doubles: with extreme axes or slopes they, and the
+    // point they lead to, need not fit an int.
+    double x = roundToWhole(intToDouble(a) * intToDouble(b) /
+                            std::sqrt(square(b) + square(a) * slope * slope));
     if (point.x < centre.x) {
         x = -x;
     }
-    const int y = roundToInt(slope * intToDouble(x));
-    return CPoint(centre.x + x, centre.y + y);
+    const double y = roundToWhole(slope * x);
+    return CPoint(saturatedInt(intToDouble(centre.x) + x), saturatedInt(intToDouble(centre.y) + y));
 }
 
 int distanceToEllipse(const CRect& rect, const CPoint& point) noexcept {
-    return distance(point,
-                    ellipseRayPoint(rect.center(), rect.width() / 2, rect.height() / 2, point));
+    return distance(point, ellipseRayPoint(rect.center(), halfExtent(rect.left(), rect.right()),
+                                           halfExtent(rect.top(), rect.bottom()), point));
 }

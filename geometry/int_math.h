@@ -3,6 +3,9 @@
 #include <climits>
 #include <cstdint>
 
+#include "geometry/point.h"
+#include "util/saturating.h"
+
 // Integer helpers shared by the geometry sources (not part of the public headers).
 
 // Whether a double converts to an int without leaving the int range; false for NaN and the
@@ -14,4 +17,32 @@ inline bool fitsInt(double value) noexcept {
 // (a + b) / 2 truncated toward zero, summed in 64 bits so that it cannot overflow.
 inline int halfSum(int a, int b) noexcept {
     return static_cast<int>((int64_t{a} + b) / 2);
+}
+
+// (high - low) / 2 truncated toward zero: half a rectangle's width or height, exact even where
+// the whole extent does not fit an int.
+inline int halfExtent(int low, int high) noexcept {
+    return static_cast<int>((int64_t{high} - low) / 2);
+}
+
+// a + b and a - b, saturating at the int range.
+inline int saturatedSum(int a, int b) noexcept {
+    return clampToInt(int64_t{a} + b);
+}
+inline int saturatedDifference(int a, int b) noexcept {
+    return clampToInt(int64_t{a} - b);
+}
+
+// 2 * centre - value (a reflection through centre), saturating at the int range.
+inline int reflected(int centre, int value) noexcept {
+    return clampToInt(2 * int64_t{centre} - value);
+}
+
+// The sign (-1, 0 or 1) of cross(v - u, x - u): on which side of the directed line from u to v
+// the point x lies. Exact for every int coordinate: the products need more than 64 bits.
+inline int sideOfLine(const CPoint& u, const CPoint& v, const CPoint& x) noexcept {
+    __extension__ using Wide = __int128;
+    const Wide cross = Wide{int64_t{v.x} - u.x} * (int64_t{x.y} - u.y) -
+                       Wide{int64_t{v.y} - u.y} * (int64_t{x.x} - u.x);
+    return (cross > 0) - (cross < 0);
 }

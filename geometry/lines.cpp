@@ -74,12 +74,22 @@ bool perpendicularLine(LineEquation& perpendicular, const LineEquation& line,
 
 bool intersectLines(const LineEquation& line1, const LineEquation& line2,
                     CPoint& crossing) noexcept {
+    double x = 0.0;
+    double y = 0.0;
+    if (!intersectLines(line1, line2, x, y)) {
+        return false;
+    }
+    crossing = CPoint(roundToInt(x), roundToInt(y));
+    return true;
+}
+
+bool intersectLines(const LineEquation& line1, const LineEquation& line2, double& x,
+                    double& y) noexcept {
     if (line1.slope == line2.slope) {
         return false;
     }
-    const double x = (line2.intercept - line1.intercept) / (line1.slope - line2.slope);
-    const double y = line1.slope * x + line1.intercept;
-    crossing = CPoint(roundToInt(x), roundToInt(y));
+    x = (line2.intercept - line1.intercept) / (line1.slope - line2.slope);
+    y = line1.slope * x + line1.intercept;
     return true;
 }
 

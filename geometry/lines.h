@@ -22,6 +22,9 @@ bool perpendicularLine(LineEquation& perpendicular, const LineEquation& line,
 // unwritten, when the slopes are equal.
 bool intersectLines(const LineEquation& line1, const LineEquation& line2,
                     CPoint& crossing) noexcept;
+// The same crossing unrounded, for callers whose crossing may lie beyond the int range.
+bool intersectLines(const LineEquation& line1, const LineEquation& line2, double& x,
+                    double& y) noexcept;
 
 // Whether the infinite line through a and b meets the closed rectangle, judged at the rounded
 // points where it crosses the lines of the four edges.

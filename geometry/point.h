@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "util/saturating.h"
+
 // Integer point in the caller's units. A plain struct: its layout (x, then y) is shared with code
 // that stores points directly.
 struct CPoint {
@@ -16,11 +20,12 @@ struct CPoint {
         return x == other.x && y == other.y;
     }
     constexpr bool operator!=(const CPoint& other) const noexcept { return !(*this == other); }
+    // Sums and differences beyond the int range saturate.
     constexpr CPoint operator+(const CPoint& other) const noexcept {
-        return CPoint(x + other.x, y + other.y);
+        return CPoint(clampToInt(std::int64_t{x} + other.x), clampToInt(std::int64_t{y} + other.y));
     }
     // This point minus the argument.
     constexpr CPoint operator-(const CPoint& other) const noexcept {
-        return CPoint(x - other.x, y - other.y);
+        return CPoint(clampToInt(std::int64_t{x} - other.x), clampToInt(std::int64_t{y} - other.y));
     }
 };

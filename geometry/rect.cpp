@@ -16,6 +16,14 @@ CPoint CRect::center() const noexcept {
     return CPoint(halfSum(left_, right_), halfSum(top_, bottom_));
 }
 
+int CRect::width() const noexcept {
+    return saturatedDifference(right_, left_);
+}
+
+int CRect::height() const noexcept {
+    return saturatedDifference(bottom_, top_);
+}
+
 bool CRect::contains(const CPoint& point) const noexcept {
     return left_ <= point.x && point.x <= right_ && top_ <= point.y && point.y <= bottom_;
 }
@@ -44,10 +52,10 @@ CRect& CRect::unite(const CRect& other) noexcept {
 }
 
 CRect& CRect::translate(int deltaX, int deltaY) noexcept {
-    left_ += deltaX;
-    right_ += deltaX;
-    top_ += deltaY;
-    bottom_ += deltaY;
+    left_ = saturatedSum(left_, deltaX);
+    right_ = saturatedSum(right_, deltaX);
+    top_ = saturatedSum(top_, deltaY);
+    bottom_ = saturatedSum(bottom_, deltaY);
     return *this;
 }
 
@@ -60,10 +68,10 @@ CRect& CRect::inflate(int deltaX, int deltaY) noexcept {
 }
 
 CRect& CRect::adjust(int deltaLeft, int deltaTop, int deltaRight, int deltaBottom) noexcept {
-    left_ -= deltaLeft;
-    top_ -= deltaTop;
-    right_ += deltaRight;
-    bottom_ += deltaBottom;
+    left_ = saturatedDifference(left_, deltaLeft);
+    top_ = saturatedDifference(top_, deltaTop);
+    right_ = saturatedSum(right_, deltaRight);
+    bottom_ = saturatedSum(bottom_, deltaBottom);
     return *this;
 }
 

@@ -5,7 +5,7 @@
 // Integer rectangle with left <= right and top <= bottom (top holds the smaller y). The
 // constructors that take coordinates and every setter restore that order; moving and growing
 // (translate, inflate, adjust, extend, unite) do not, so isValid tells whether it still holds.
-// All edges belong to the rectangle.
+// All edges belong to the rectangle. Moving and growing saturate at the int range.
 class CRect {
 public:
     CRect() noexcept = default;
@@ -21,8 +21,9 @@ public:
     CPoint center() const noexcept;
     CPoint topLeft() const noexcept { return CPoint(left_, top_); }
     CPoint bottomRight() const noexcept { return CPoint(right_, bottom_); }
-    int width() const noexcept { return right_ - left_; }
-    int height() const noexcept { return bottom_ - top_; }
+    // right - left and bottom - top; saturate beyond the int range.
+    int width() const noexcept;
+    int height() const noexcept;
 
     bool contains(const CPoint& point) const noexcept;
     // A shared edge or corner counts as an intersection.

@@ -32,7 +32,8 @@ public:
 
     AttributeList& attributes() noexcept;
     const AttributeList& attributes() const noexcept;
-    // An empty attribute or one without its text record is not added.
+    // An empty pointer is not added; an attribute without its text record is added, and its
+    // readers skip it.
     void addAttribute(const boost::shared_ptr<CAttribute>& attribute);
 
     // The value part of the first attribute named "#"; empty when there is none.

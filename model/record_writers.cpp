@@ -2,6 +2,7 @@
 
 #include "util/numbers.h"
 
+#include <cstdint>
 #include <ostream>
 
 namespace vy {
@@ -12,6 +13,12 @@ namespace {
 std::ostream& writeTextPlacement(std::ostream& out, const Text& record) {
     return out << record.x << ' ' << record.y << ' ' << record.size << ' ' << record.orientation
                << ' ' << record.justification;
+}
+
+// pad2 of a value that need not fit an int.
+std::string pad2Wide(std::int64_t value) {
+    const std::string digits = int64ToString(value);
+    return value < 10 ? "0" + digits : digits;
 }
 
 std::ostream& writeAttr(std::ostream& out, const char* key, const Attr& record) {
@@ -129,9 +136,10 @@ std::ostream& operator<<(std::ostream& out, const Q_line& record) {
 }
 
 std::ostream& operator<<(std::ostream& out, const R_line& record) {
+    // The month and the year are shifted in 64 bits, so that every int is written exactly.
     return out << "R " << record.hour << ':' << pad2(record.minute) << ':'
-               << unsetToZero(record.second) << '_' << record.month + 1 << '-' << record.day << '-'
-               << pad2(record.year - 100) << std::endl;
+               << unsetToZero(record.second) << '_' << std::int64_t{record.month} + 1 << '-'
+               << record.day << '-' << pad2Wide(std::int64_t{record.year} - 100) << std::endl;
 }
 
 std::ostream& operator<<(std::ostream& out, const F_line& record) {
@@ -166,8 +174,7 @@ std::ostream& operator<<(std::ostream& out, const Z_line& record) {
 }
 
 std::string pad2(int value) {
-    const std::string digits = intToString(value);
-    return value < 10 ? "0" + digits : digits;
+    return pad2Wide(value);
 }
 
 int unsetToZero(int value) noexcept {

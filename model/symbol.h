@@ -23,7 +23,8 @@ public:
 
     AttributeList& attributes() noexcept;
     const AttributeList& attributes() const noexcept;
-    // An empty attribute or one without its text record is not added.
+    // An empty pointer is not added; an attribute without its text record is added, and its
+    // readers skip it.
     void addAttribute(const boost::shared_ptr<CAttribute>& attribute);
 
     FigureList& figures() noexcept;

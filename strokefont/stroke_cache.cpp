@@ -8,6 +8,7 @@
 #include "strokefont/stroke_font_table.h"
 #include "strokefont/stroke_math.h"
 #include "strokefont/stroke_memory.h"
+#include "util/saturating.h"
 
 namespace {
 
@@ -195,8 +196,8 @@ void drawStrokeGlyph(StrokeCache* cache, const StrokeGlyph* glyph, int X, int Y)
         const long long py = static_cast<long long>(Y) + cache->YY[y] + cache->XY[x];
         // A glyph starts where its first point is, even when that point asks for the pen.
         if (strokePointPenDown(word) && j > 0) {
-            emit(cache, saturateToInt(previousX), saturateToInt(previousY), saturateToInt(px),
-                 saturateToInt(py));
+            emit(cache, clampToInt(previousX), clampToInt(previousY), clampToInt(px),
+                 clampToInt(py));
         }
         previousX = px;
         previousY = py;

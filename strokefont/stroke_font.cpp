@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <new>
 #include <string>
 
@@ -17,13 +18,15 @@ int strokeReadIndex = 0;  // where the next glyph's points start
 int strokeReadTotal = 0;  // total point count declared by the header
 
 // Reads one decimal int as "%d" does (leading whitespace, optional sign, digits), but fails on
-// values that do not fit instead of leaving them undefined.
+// values that do not fit instead of leaving them undefined. Leading zeros do not count towards
+// the length, so a number of any length that fits is read.
 bool readInt(std::FILE* file, int* value) {
     int c = std::fgetc(file);
     while (c != EOF && std::isspace(static_cast<unsigned char>(c))) {
         c = std::fgetc(file);
     }
-    char text[24];
+    // Room for a sign and one significant digit more than an int has: longer numbers never fit.
+    char text[1 + std::numeric_limits<int>::digits10 + 2];
     std::size_t length = 0;
     if (c == '+' || c == '-') {
         if (c == '-') {
@@ -32,18 +35,25 @@ bool readInt(std::FILE* file, int* value) {
         c = std::fgetc(file);
     }
     const std::size_t digitsStart = length;
+    bool anyDigit = false;
     while (c != EOF && std::isdigit(static_cast<unsigned char>(c))) {
-        if (length == sizeof text) {
-            return false;
+        anyDigit = true;
+        if (c != '0' || length > digitsStart) {
+            if (length == sizeof text) {
+                return false;
+            }
+            text[length++] = static_cast<char>(c);
         }
-        text[length++] = static_cast<char>(c);
         c = std::fgetc(file);
     }
     if (c != EOF) {
         std::ungetc(c, file);
     }
-    if (length == digitsStart) {
+    if (!anyDigit) {
         return false;
+    }
+    if (length == digitsStart) {
+        text[length++] = '0';  // only zeros
     }
     const auto result = std::from_chars(text, text + length, *value);
     return result.ec == std::errc() && result.ptr == text + length;

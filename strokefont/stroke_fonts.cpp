@@ -5,6 +5,7 @@
 #include "strokefont/stroke_font_loader.h"
 #include "strokefont/stroke_math.h"
 #include "strokefont/stroke_text_box.h"
+#include "util/saturating.h"
 
 int orientationAngle(int orientation) noexcept {
     switch (orientation) {
@@ -42,8 +43,7 @@ StrokeCache* createStrokeRenderer(CStrokeSegmentSink* sink, int index, int size,
     return cache;
 }
 
-CStrokeFonts::CStrokeFonts(const std::string& folder)
-    : m_loader(new CStrokeFontLoader(folder)) {}
+CStrokeFonts::CStrokeFonts(const std::string& folder) : m_loader(new CStrokeFontLoader(folder)) {}
 
 CStrokeFonts::~CStrokeFonts() = default;
 
@@ -77,8 +77,8 @@ std::pair<int, int> CStrokeFonts::textExtent(const std::string& text, const std:
         }
         StrokeRect bounds{};
         strokeTextBounds(font, 0, 0, size, size, text.c_str(), 0, 0, &bounds);
-        return {saturateToInt(static_cast<long long>(bounds.xmax) - bounds.xmin),
-                saturateToInt(static_cast<long long>(bounds.ymax) - bounds.ymin)};
+        return {clampToInt(static_cast<long long>(bounds.xmax) - bounds.xmin),
+                clampToInt(static_cast<long long>(bounds.ymax) - bounds.ymin)};
     } catch (...) {
         return {0, 0};
     }

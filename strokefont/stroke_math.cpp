@@ -1,8 +1,9 @@
 #include "strokefont/stroke_math.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
+
+#include "util/saturating.h"
 
 namespace {
 
@@ -15,16 +16,6 @@ std::array<double, 91> makeCosDegTable() {
     table[0] = 1.0;
     table[90] = 0.0;
     return table;
-}
-
-int saturateDouble(double value) {
-    if (value >= static_cast<double>(INT_MAX)) {
-        return INT_MAX;
-    }
-    if (value <= static_cast<double>(INT_MIN)) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
 }
 
 }  // namespace
@@ -48,18 +39,14 @@ double sinDeg(int degrees) noexcept {
     return cosDegLookup(degrees % 360 - 90);
 }
 
-int saturateToInt(long long value) noexcept {
-    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
-}
-
 int floorToInt(double value) noexcept {
-    return saturateDouble(std::floor(value));
+    return saturatedInt(std::floor(value));
 }
 
 int roundUpToInt(double value) noexcept {
-    return saturateDouble(std::floor(value + 0.5));
+    return saturatedInt(std::floor(value + 0.5));
 }
 
 int truncateToInt(double value) noexcept {
-    return saturateDouble(std::trunc(value));
+    return saturatedInt(std::trunc(value));
 }

@@ -10,9 +10,9 @@ double cosDegLookup(int degrees) noexcept;
 double cosDeg(int degrees) noexcept;
 double sinDeg(int degrees) noexcept;
 
-// Conversions of computed coordinates to int. Values beyond the int range saturate, so absurd
-// text sizes give absurd coordinates rather than undefined ones.
-int saturateToInt(long long value) noexcept;
+// Conversions of computed coordinates to int; wide ints go through clampToInt. Values beyond the
+// int range saturate, so absurd text sizes give absurd coordinates rather than undefined ones,
+// and NaN (an infinite width times a cosine of 0) gives 0.
 int floorToInt(double value) noexcept;     // floor(v)
 int roundUpToInt(double value) noexcept;   // floor(v + 0.5): halves go up
 int truncateToInt(double value) noexcept;  // toward zero

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "strokefont/stroke_math.h"
+#include "util/saturating.h"
 
 namespace {
 
@@ -73,8 +74,8 @@ void strokeJustifyOffset(int code, int angle, double W, int H, int* deltaX, int*
         default:
             return;
     }
-    *deltaX = saturateToInt(dx);
-    *deltaY = saturateToInt(dy);
+    *deltaX = clampToInt(dx);
+    *deltaY = clampToInt(dy);
 }
 
 void strokeTextExtent(const StrokeFont* font, const char* text, int* w, int* h) noexcept {
@@ -93,7 +94,7 @@ void strokeTextExtent(const StrokeFont* font, const char* text, int* w, int* h) 
         }
         width = count * cellWidth(font);
     }
-    *w = saturateToInt(width);
+    *w = clampToInt(width);
     *h = cellHeight(font);
 }
 
@@ -125,7 +126,7 @@ void strokeTextCorners(const StrokeFont* font, int angle, int code, int spacing,
     const long long box[8] = {x0,           y0,           x0 - HS, y0 + HC,
                               x0 - HS + WC, y0 + HC + WS, x0 + WC, y0 + WS};
     for (int i = 0; i < 8; ++i) {
-        corners[i] = saturateToInt(box[i]);
+        corners[i] = clampToInt(box[i]);
     }
 }
 

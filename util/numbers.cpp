@@ -2,6 +2,7 @@
 
 #include "util/file_system.h"
 #include "util/platform_text.h"
+#include "util/saturating.h"
 #include "util/string_utils.h"
 #include "util/text_compare.h"
 
@@ -9,7 +10,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -29,21 +29,6 @@ std::string formatted(const char* format, long long value) {
     return written > 0 ? std::string(buffer, static_cast<std::size_t>(written)) : std::string();
 }
 
-// Converts a double that is already a whole number to int, saturating at the int range (and 0
-// for NaN) where a plain cast would be undefined.
-int saturatedInt(double whole) {
-    if (std::isnan(whole)) {
-        return 0;
-    }
-    if (whole <= std::numeric_limits<int>::min()) {
-        return std::numeric_limits<int>::min();
-    }
-    if (whole >= std::numeric_limits<int>::max()) {
-        return std::numeric_limits<int>::max();
-    }
-    return static_cast<int>(whole);
-}
-
 const char* nonFiniteText(double value) {
     if (std::isnan(value)) {
         return "nan";
@@ -57,8 +42,12 @@ bool onlyChars(const std::string& text, const char* allowed) {
 
 }  // namespace
 
+double roundToWhole(double x) {
+    return std::floor(x + 0.5 - 0.000001);
+}
+
 int roundToInt(double x) {
-    return saturatedInt(std::floor(x + 0.5 - 0.000001));
+    return saturatedInt(roundToWhole(x));
 }
 
 double roundHalfUp(double x) {

@@ -9,7 +9,10 @@
 // platform, hence std::int32_t.
 
 // Rounds as all integer geometry does: floor(x + 0.5 - 0.000001), so exact halves round down.
+// NaN gives 0; values beyond the int range saturate.
 int roundToInt(double x);
+// The same rounding without the conversion to int, for results that may leave the int range.
+double roundToWhole(double x);
 // floor(x + 0.5).
 double roundHalfUp(double x);
 double intToDouble(int value);

@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
+#include "geometry/distances.h"
 #include "print_helpers.h"
 
 namespace {
@@ -16,6 +20,21 @@ CRect boundsOf(const std::vector<CPoint>& points) {
         bounds.extend(point);
     }
     return bounds;
+}
+
+// Whether every point lies in the box of the segment from a to b and within one unit of its line:
+// the rounded samples of a straight piece do.
+bool allOnSegment(const std::vector<CPoint>& points, const CPoint& a, const CPoint& b) {
+    const CRect box(a, b);
+    const std::int64_t deltaX = std::int64_t{b.x} - a.x;
+    const std::int64_t deltaY = std::int64_t{b.y} - a.y;
+    const double length = std::hypot(static_cast<double>(deltaX), static_cast<double>(deltaY));
+    return std::all_of(points.begin(), points.end(), [&](const CPoint& point) {
+        const double cross =
+            static_cast<double>(deltaX) * static_cast<double>(std::int64_t{point.y} - a.y) -
+            static_cast<double>(deltaY) * static_cast<double>(std::int64_t{point.x} - a.x);
+        return box.contains(point) && std::abs(cross) <= length;
+    });
 }
 
 }  // namespace
@@ -317,6 +336,85 @@ TEST(ThreePointArcs, EllipticAndCollinear) {
     }
     EXPECT_EQ(distanceToArc3(CPoint(0, 0), CPoint(5, 5), CPoint(10, 10), 1.0, CPoint(0, 10)), 7);
     EXPECT_EQ(arc3Bounds(CPoint(0, 0), CPoint(5, 5), CPoint(10, 10), 1.0), CRect(0, 0, 10, 10));
+}
+
+TEST(ThreePointArcs, CollinearArcsAreTheirSegment) {
+    // Every triple within +-20 in which one point is the midpoint of the other two, in each of
+    // the three roles. The side of the middle point and the split must not be decided on the
+    // rounding noise of such points: the arc is exactly the segment between its ends.
+    int failures = 0;
+    std::vector<CPoint> points;
+    for (int px = -20; px <= 20; ++px) {
+        for (int py = -20; py <= 20; ++py) {
+            for (int qx = px % 2 == 0 ? -20 : -19; qx <= 20; qx += 2) {
+                for (int qy = py % 2 == 0 ? -20 : -19; qy <= 20; qy += 2) {
+                    const CPoint p(px, py);
+                    const CPoint q(qx, qy);
+                    const CPoint mid((px + qx) / 2, (py + qy) / 2);
+                    const CPoint triples[3][3] = {{p, mid, q}, {mid, p, q}, {p, q, mid}};
+                    for (const auto& triple : triples) {
+                        const CPoint& a = triple[0];
+                        const CPoint& m = triple[1];
+                        const CPoint& b = triple[2];
+                        points.clear();
+                        flattenArc3(points, a, m, b, 1.0);
+                        const CRect bounds = arc3Bounds(a, m, b, 1.0);
+                        if ((bounds != CRect(a, b) || !allOnSegment(points, a, b)) &&
+                            ++failures <= 5) {
+                            ADD_FAILURE()
+                                << "A " << testing::PrintToString(a) << ", M "
+                                << testing::PrintToString(m) << ", B " << testing::PrintToString(b)
+                                << ": bounds " << testing::PrintToString(bounds);
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST(ThreePointArcs, NearlyCollinearArcsAreTheirSegment) {
+    // No ellipse through these points fits the int range, so they count as collinear: the arc
+    // is the segment between the ends, whichever side of it the middle point lies on.
+    struct Row {
+        const char* name;
+        CPoint a, m, b;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"middle point 1 off",  {-546142, 27820},  {-362900, -203387}, {-179662, -434589}},
+        {"middle point 3 off",  {787479, 207008},  {885872, -198385},  {984260, -603782}},
+        {"steep chord",         {-129125, -899203}, {72505, 24412},    {274141, 948033}},
+        {"long chord",          {-947646, 95923},  {-143711, 509586},  {660222, 923244}},
+        {"falling chord",       {597052, 999737},  {497571, 74060},    {398085, -851621}},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::vector<CPoint> points;
+        flattenArc3(points, row.a, row.m, row.b, 1.0);
+        EXPECT_EQ(points.size(), 35u);
+        EXPECT_TRUE(allOnSegment(points, row.a, row.b));
+        EXPECT_EQ(arc3Bounds(row.a, row.m, row.b, 1.0), CRect(row.a, row.b));
+        // Beyond the first end on the chord's line the nearest point is that end.
+        const CPoint beyond(2 * row.a.x - row.m.x, 2 * row.a.y - row.m.y);
+        EXPECT_NEAR(distanceToArc3(row.a, row.m, row.b, 1.0, beyond), distance(beyond, row.a), 1);
+    }
+}
+
+TEST(ThreePointArcs, SegmentOfAMidpointTriple) {
+    const CPoint a(-13, -15);
+    const CPoint m(0, 0);
+    const CPoint b(13, 15);
+    std::vector<CPoint> points;
+    EXPECT_FALSE(flattenArc3(points, a, m, b, 1.0));
+    ASSERT_EQ(points.size(), 35u);
+    EXPECT_EQ(points.front(), a);
+    EXPECT_EQ(points.back(), b);
+    EXPECT_EQ(arc3Bounds(a, m, b, 1.0), CRect(-13, -15, 13, 15));
+    EXPECT_EQ(distanceToArc3(a, m, b, 1.0, CPoint(-26, -15)), 13);  // the end A is nearest
+    EXPECT_EQ(distanceToArc3(a, m, b, 1.0, CPoint(26, 15)), 13);
 }
 
 TEST(FlattenEllipse, GoesAroundOnce) {

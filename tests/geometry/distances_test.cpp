@@ -9,6 +9,16 @@
 
 namespace {
 
+// A point, a segment from a to b, and the segment's point nearest to it.
+struct FootRow {
+    const char* name;
+    CPoint a;
+    CPoint b;
+    CPoint point;
+    CPoint nearest;
+    int distance;
+};
+
 struct PointDistanceRow {
     CPoint point;
     int expected;
@@ -46,16 +56,8 @@ TEST(Distance, RoundsTheEuclideanLength) {
 }
 
 TEST(FootPoint, DistanceAndNearestPointOnSegment) {
-    struct Row {
-        const char* name;
-        CPoint a;
-        CPoint b;
-        CPoint point;
-        CPoint nearest;
-        int distance;
-    };
     // clang-format off
-    const Row rows[] = {
+    const FootRow rows[] = {
         {"above a horizontal segment", {0, 0},  {10, 0},  {5, 5},   {5, 0},   5},
         {"beyond the end b",           {0, 0},  {10, 0},  {20, 0},  {10, 0},  10},
         {"beyond the start a",         {0, 0},  {10, 0},  {-4, 3},  {0, 0},   5},
@@ -71,10 +73,37 @@ TEST(FootPoint, DistanceAndNearestPointOnSegment) {
         {"sloped, beyond its end",     {0, 0},  {4, 2},   {9, 1},   {4, 2},   5},
     };
     // clang-format on
-    for (const Row& row : rows) {
+    for (const FootRow& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(nearestPointOnSegment(row.a, row.b, row.point), row.nearest);
         EXPECT_EQ(distanceToSegment(row.a, row.b, row.point), row.distance);
+    }
+}
+
+TEST(FootPoint, EndsOfLongSegments) {
+    // Lengths beyond the int range must not saturate before the foot is compared with the
+    // segment's length: a foot beyond an end is replaced by that end.
+    // clang-format off
+    const FootRow rows[] = {
+        {"beyond the end b",      {-1200000000, 0}, {1000000000, 0}, {2000000000, 0},
+                                  {1000000000, 0}, 1000000000},
+        {"beyond the start a",    {1000000000, 0}, {-1200000000, 0}, {-2000000000, 0},
+                                  {-1200000000, 0}, 800000000},
+        {"beyond a vertical one", {0, -1200000000}, {0, 1000000000}, {5, 2000000000},
+                                  {0, 1000000000}, 1000000000},
+        {"beyond a diagonal one", {-1200000000, -1200000000}, {1000000000, 1000000000},
+                                  {2000000000, 2000000000}, {1000000000, 1000000000}, 1414213562},
+        {"beside the whole range", {INT_MIN, 0}, {INT_MAX, 0}, {INT_MAX, 7}, {INT_MAX, 0}, 7},
+        {"beyond the whole range", {INT_MIN, 0}, {INT_MAX - 1, 0}, {INT_MAX, 0},
+                                   {INT_MAX - 1, 0}, 1},
+    };
+    // clang-format on
+    for (const FootRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(nearestPointOnSegment(row.a, row.b, row.point), row.nearest);
+        EXPECT_EQ(distanceToSegment(row.a, row.b, row.point), row.distance);
+        EXPECT_FALSE(pointOnSegment(row.a, row.point, row.b));
+        EXPECT_FALSE(nearSegment(row.point, row.a, row.b, row.distance - 1));
     }
 }
 

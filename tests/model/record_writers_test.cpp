@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -94,6 +95,11 @@ TEST(RecordWritersTest, TimeStampLine) {
         {"year 99",        line(vy::R_line(1, 1, 1, 1, 0, 99)),     "R 1:01:1_1-1-0-1\n"},
         {"year 105",       line(vy::R_line(1, 1, 1, 1, 0, 105)),    "R 1:01:1_1-1-05\n"},
         {"year 2100",      line(vy::R_line(1, 1, 1, 1, 0, 200)),    "R 1:01:1_1-1-100\n"},
+        // Month + 1 and year - 100 leave the int range and are written exactly.
+        {"month INT_MAX",  line(vy::R_line(1, 1, 1, 1, INT_MAX, 100)), "R 1:01:1_2147483648-1-00\n"},
+        {"year INT_MIN",   line(vy::R_line(1, 1, 1, 1, 0, INT_MIN)), "R 1:01:1_1-1-0-2147483748\n"},
+        {"both extremes",  line(vy::R_line(INT_MIN, INT_MAX, INT_MIN, INT_MAX, INT_MIN, INT_MAX)),
+                           "R -2147483648:2147483647:-2147483648_-2147483647-2147483647-2147483547\n"},
     };
     // clang-format on
     for (const Row& row : rows) {
@@ -106,7 +112,7 @@ TEST(RecordWritersTest, Pad2AndUnsetToZero) {
     // clang-format off
     const std::pair<int, const char*> pads[] = {
         {0, "00"}, {5, "05"}, {9, "09"}, {10, "10"}, {99, "99"}, {123, "123"}, {-1, "0-1"},
-        {-15, "0-15"},
+        {-15, "0-15"}, {INT_MIN, "0-2147483648"},
     };
     // clang-format on
     for (const auto& [value, text] : pads) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "stroke_test_support.h"
 #include "strokefont/stroke_cache.h"
@@ -10,6 +11,9 @@
 namespace {
 
 using Segments = std::vector<StrokeSegment>;
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 const GlyphSpec kDiagonal{6, {{'m', 0, 0}, {'d', 9, 9}}};
 const GlyphSpec kDash{4, {{'m', 0, 0}, {'d', 4, 0}}};
@@ -98,6 +102,13 @@ const JustifyCase kJustifyCases[] = {
     {"2 with Hs -3 truncates",   2, 270, 30,  3,  1,  0},
     {"6 halves -31 to -15",      6, 180, 31, 10, -15, 0},
     {"W is floored first",       9,   0, 30.7, 10, 30, 0},
+    // A width that is not a number gives 0; an infinite one saturates, and infinity times the
+    // 0 of a whole-quadrant angle is not a number.
+    {"NaN width",                9,   0, kNaN, 10,  0,  0},
+    {"NaN width centred",        5,   0, kNaN, 10,  0,  5},
+    {"infinite width at 0",      9,   0, kInfinity, 10, INT_MAX, 0},
+    {"infinite width at 90",     6,  90, kInfinity, 10, 0, INT_MAX / 2},
+    {"minus infinity at 180",    9, 180, -kInfinity, 10, INT_MAX, 0},
     {"code 10 leaves outputs",  10,   0, 30, 10, 99, 99},
     {"negative code likewise",  -1,   0, 30, 10, 99, 99},
 };
@@ -140,6 +151,17 @@ TEST(StrokeCache, DecorationsFollowTheAngle) {
     const FontPtr font = squareFixedFont();
     Renderer r(font.get(), 10, 90);
     EXPECT_EQ(r.draw("A", 0, 0, 0x53), (Segments{{-10, 0, -10, 10}, {0, 0, 0, 10}, {0, 0, -9, 9}}));
+}
+
+TEST(StrokeCache, DecorationsOfANonFiniteWidth) {
+    const FontPtr font = squareFixedFont();
+    Renderer r(font.get(), 10);
+    const int both = kStrokeOverline | kStrokeUnderline;
+    drawStrokeDecorations(r.cache(), 0, 0, kNaN, both);
+    EXPECT_EQ(r.segments(), (Segments{{0, 10, 0, 0}, {0, 0, 0, 0}}));
+    r.segments().clear();
+    drawStrokeDecorations(r.cache(), 0, 0, kInfinity, both);
+    EXPECT_EQ(r.segments(), (Segments{{0, 10, INT_MAX, 0}, {0, 0, INT_MAX, 0}}));
 }
 
 TEST(StrokeCache, BytesWithoutGlyphMoveOnlyAFixedPitchPen) {
@@ -281,6 +303,16 @@ TEST(StrokeCache, AppliesTheOutputTransformWhenSwitchedOn) {
     cache->scaleX = cache->scaleY = 2;
     cache->offsetX = 100;
     EXPECT_EQ(r.draw("A", 0, 0, 0x43), (Segments{{100, 0, 120, 0}, {100, 0, 118, 18}}));
+}
+
+TEST(StrokeCache, AnOutputTransformThatIsNotANumberGivesZero) {
+    const FontPtr font = squareFixedFont();
+    Renderer r(font.get(), 10);
+    StrokeCache* cache = r.cache();
+    cache->transformOn = 1;
+    cache->scaleX = kNaN;
+    cache->scaleY = 1;
+    EXPECT_EQ(r.draw("A", 5, 0, 0x43), (Segments{{0, 0, 0, 0}, {0, 0, 0, 9}}));
 }
 
 TEST(StrokeTextBox, WidthAndExtent) {

@@ -42,6 +42,31 @@ TEST(ReadStrokeFont, ReadsAFixedPitchFont) {
     EXPECT_EQ(font->bbox.ymax, 7);
 }
 
+TEST(ReadStrokeFont, ReadsNumbersOfAnyLengthThatFitAnInt) {
+    // As "%d" reads them: leading zeros and a sign do not make a number too long.
+    struct Row {
+        const char* name;
+        const char* text;
+        int x;  // of the only point
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"x with leading zeros",    "300 0 0 1 1 1 m 0000000000000000000000010 0",        10},
+        {"x with a sign and zeros", "300 0 0 1 1 1 m +000000000000000000000000000012 0", 12},
+        {"x of zeros only",         "300 0 0 1 1 1 m 00000000000000000000000000000 0",   0},
+        {"version with zeros",      "0000000000000000000000000300 0 0 1 1 1 m 5 0",       5},
+        {"word at INT_MAX",         "300 000000000000000000000000002147483647 0 1 1 1 m 5 0", 5},
+        {"word at INT_MIN",         "300 -00000000000000000000002147483648 0 1 1 1 m 5 0",    5},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FontPtr font = fontFromText(row.text);
+        ASSERT_TRUE(font);
+        EXPECT_EQ(pointAt(*font, 0).x, row.x);
+    }
+}
+
 TEST(ReadStrokeFont, ClampsCoordinatesAndOnlyDMeansPenDown) {
     const FontPtr font = fontFromText("300 0 0 3 1\n3 d 200 300 m -5 3 x 1 1\n");
     ASSERT_TRUE(font);
@@ -124,6 +149,8 @@ const MalformedCase kMalformed[] = {
     {"line end as pen code",          "300 0 0 2 1 2\nm 0 0 d 10 0"},
     {"coordinate not a number",       "300 0 0 1 1 1 d x 0"},
     {"coordinate beyond int",         "300 0 0 1 1 1 d 99999999999 0"},
+    {"beyond int after zeros",        "300 0 0 1 1 1 d 00000000000000000002147483648 0"},
+    {"below int after zeros",         "300 -000000000000000002147483649 0 1 1 1 m 0 0"},
     {"advance 128",                   "500 0 0 1 1 1 128 m 0 0"},
     {"negative advance",              "500 0 0 1 1 1 -1 m 0 0"},
     {"no glyph",                      "300 0 0 0 0"},

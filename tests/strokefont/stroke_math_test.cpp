@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 
 #include "strokefont/stroke_math.h"
 
@@ -30,7 +31,29 @@ TEST(StrokeMath, ConversionsRoundAndSaturate) {
     EXPECT_EQ(truncateToInt(-2.5), -2);
     EXPECT_EQ(floorToInt(1e300), INT_MAX);
     EXPECT_EQ(truncateToInt(-1e300), INT_MIN);
-    EXPECT_EQ(saturateToInt(1LL << 40), INT_MAX);
+}
+
+TEST(StrokeMath, NonFiniteValuesConvertToZeroOrSaturate) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    struct Row {
+        const char* name;
+        double value;
+        int expected;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {"NaN",               std::numeric_limits<double>::quiet_NaN(), 0},
+        {"infinity times 0",  kInfinity * cosDeg(90),                   0},
+        {"infinity",          kInfinity,                                INT_MAX},
+        {"minus infinity",    -kInfinity,                               INT_MIN},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(floorToInt(row.value), row.expected);
+        EXPECT_EQ(roundUpToInt(row.value), row.expected);
+        EXPECT_EQ(truncateToInt(row.value), row.expected);
+    }
 }
 
 }  // namespace

@@ -35,6 +35,9 @@ TEST(Numbers, RoundToIntSaturatesOutsideIntRange) {
     EXPECT_EQ(roundToInt(1e12), INT_MAX);
     EXPECT_EQ(roundToInt(-1e12), INT_MIN);
     EXPECT_EQ(roundToInt(std::numeric_limits<double>::quiet_NaN()), 0);
+    // The same rounding, kept beyond the int range.
+    EXPECT_EQ(roundToWhole(5e9 + 0.5), 5e9);
+    EXPECT_EQ(roundToWhole(-5e9 - 0.5), -5e9 - 1.0);
 }
 
 TEST(Numbers, AtoiFamily) {
