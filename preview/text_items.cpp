@@ -31,11 +31,11 @@ QString latin1(const std::string& text) {
     return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
 }
 
-// Texts are laid out at one pixel per thousandth of an inch of their height and scaled from
-// there to the scene, so they keep their look in every unit system; at the default divisor the
-// layout is the scene itself. Qt lays text out in whole pixels and pads it with a margin in
-// item units, so a layout in the scene units of metric symbols (inches) would make every text
-// 1 px high and misplace it by far more than its size.
+// Texts are laid out at about one pixel per thousandth of an inch of their height and scaled
+// from there to their scene height, so they keep their look in every unit system; at the
+// default divisor the layout is the scene itself. Qt lays text out in whole pixels and pads it
+// with a margin in item units, so a layout in the scene units of metric symbols (inches) would
+// make every text 1 px high and misplace it by far more than its size.
 // Qt keeps its default size for pixel sizes from 2^15 on; larger texts are scaled up instead.
 constexpr double kMaxLayoutPixels = 16384;
 
@@ -46,17 +46,17 @@ struct TextLayoutSize {
 };
 
 TextLayoutSize textLayoutSize(const ITrans& translator, int size) {
-    // Scene units per layout pixel. A text of size 0 takes the ratio of one unit.
-    const int probe = size != 0 ? size : 1;
-    const double layoutPixels = translator.toMils(size);
     TextLayoutSize result;
-    result.scale = translator.toSceneLength(probe) / translator.toMils(probe);
-    // The fraction is cut off, as Qt 4's fractional pixel-size setter did; Qt ignores sizes
-    // below one pixel (the font would keep its default size), so they become one.
-    result.pixels = static_cast<int>(std::clamp(layoutPixels, 1.0, kMaxLayoutPixels));
-    if (layoutPixels > kMaxLayoutPixels) {
-        result.scale *= layoutPixels / kMaxLayoutPixels;
+    if (size <= 0) {
+        // No height to keep: one pixel at the scale of a thousandth of an inch.
+        result.scale = translator.toSceneLength(1) / translator.toMils(1);
+        return result;
     }
+    // The fraction is cut off, as Qt 4's fractional pixel-size setter did; Qt ignores sizes
+    // below one pixel (the font would keep its default size), so they become one. The scale
+    // is taken from the pixels laid out, so that the text is exactly its size high.
+    result.pixels = static_cast<int>(std::clamp(translator.toMils(size), 1.0, kMaxLayoutPixels));
+    result.scale = translator.toSceneLength(size) / result.pixels;
     return result;
 }
 

@@ -56,9 +56,9 @@ QGraphicsItem* makeTextOrStrokeItem(const ItemsContext& context, const tpw::Font
                                     const vy::Text& text, int colour);
 
 // An upright text item in the font, placed by the record's justification code around its
-// anchor. It is laid out at one pixel per thousandth of an inch of its size (the scene size at
-// the divisor 0.1) and scaled to its scene size, so it keeps its size and place relative to
-// the symbol in every unit system.
+// anchor. It is laid out at one pixel per whole thousandth of an inch of its size (the scene
+// size at the divisor 0.1) and scaled to exactly its scene size, so it keeps its size and
+// place relative to the symbol in every unit system.
 // Orientation and decoration bits are not drawn.
 QGraphicsTextItem* makeTextItem(const ItemsContext& context, const tpw::FontDescription& font,
                                 const vy::Text& text, int colour);

@@ -10,11 +10,17 @@
 #include "tests/preview/value_printers.h"
 
 #include <QFont>
+#include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +38,15 @@ const tpw::FontDescription kRoman{"STROKE:ROMAN", false, false, false};
 class TextItemsTest : public testing_host::PreviewItemsTest {
 protected:
     TextItemsTest() { settings.mapper.fonts[4] = kRoman; }
+
+    // A text item of a symbol with the divisor.
+    std::unique_ptr<QGraphicsTextItem> textItemAt(double divisor, const tpw::FontDescription& font,
+                                                  const vy::Text& text) {
+        CVy2QtTranslator units(divisor);
+        ItemsContext scaled = context;
+        scaled.translator = &units;
+        return std::unique_ptr<QGraphicsTextItem>(makeTextItem(scaled, font, text, 0));
+    }
 
     // The engine's own segments of the text, mapped to the scene.
     QVector<QLineF> engineLines(const vy::Text& text, const std::string& family) {
@@ -163,8 +178,8 @@ TEST_F(TextItemsTest, EveryJustificationPutsItsPointOfTheItemOnTheAnchor) {
 }
 
 TEST_F(TextItemsTest, FontFlagsAndSizesBecomeTheQtFont) {
-    // Texts are laid out at a pixel per thousandth of an inch, the scene size at the divisor 0.1,
-    // and scaled to their scene size; metric units are 0.01 mm.
+    // Texts are laid out at a pixel per whole thousandth of an inch, the scene size at the
+    // divisor 0.1, and scaled to their scene size; metric units are 0.01 mm.
     struct Case {
         const char* name;
         tpw::FontDescription font;
@@ -181,22 +196,17 @@ TEST_F(TextItemsTest, FontFlagsAndSizesBecomeTheQtFont) {
         {"plain",               {"Sans", false, false, false}, 0.1,    50,    50, false, false, 500,   1},
         {"bold",                {"Sans", true,  false, false}, 0.1,    50,    75, false, false, 500,   1},
         {"italic and underline",{"Sans", false, true,  true},  0.1,    50,    50, true,  true,  500,   1},
-        {"0.07 inch at code 54",{"Sans", false, false, false}, 2540.0, 178,   50, false, false, 70,    1 / 1000.0},
+        {"0.07 inch at code 54",{"Sans", false, false, false}, 2540.0, 178,   50, false, false, 70,    178 / 2540.0 / 70},
         {"fraction cut off",    {"Sans", false, false, false}, 2540.0, 254,   50, false, false, 100,   1 / 1000.0},
-        {"not rounded up",      {"Sans", false, false, false}, 2540.0, 253,   50, false, false, 99,    1 / 1000.0},
+        {"not rounded up",      {"Sans", false, false, false}, 2540.0, 253,   50, false, false, 99,    253 / 2540.0 / 99},
         {"size 0",              {"Sans", false, false, false}, 0.1,    0,     50, false, false, 1,     1},
         {"size 0 at code 54",   {"Sans", false, false, false}, 2540.0, 0,     50, false, false, 1,     1 / 1000.0},
         {"negative size",       {"Sans", false, false, false}, 0.1,    -5,    50, false, false, 1,     1},
-        {"laid out no larger",  {"Sans", false, false, false}, 0.1,    4096,  50, false, false, 16384, 40960 / 16384.0},
     };
     // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        CVy2QtTranslator scale(c.divisor);
-        ItemsContext scaled = context;
-        scaled.translator = &scale;
-        std::unique_ptr<QGraphicsTextItem> item(
-            makeTextItem(scaled, c.font, vy::Text(0, 0, c.size, 0, 1, "R1"), 0));
+        const auto item = textItemAt(c.divisor, c.font, vy::Text(0, 0, c.size, 0, 1, "R1"));
         const QFont font = item->font();
         EXPECT_EQ(font.weight(), c.weight);
         EXPECT_EQ(font.italic(), c.italic);
@@ -207,17 +217,14 @@ TEST_F(TextItemsTest, FontFlagsAndSizesBecomeTheQtFont) {
 }
 
 TEST_F(TextItemsTest, MetricTextsAreDefaultTextsScaledToInches) {
-    // 0.07 inch drawn in 0.01 inch units at the default divisor and in 0.01 mm units at the
+    // 0.1 inch drawn in 0.01 inch units at the default divisor and in 0.01 mm units at the
     // metric one: the same layout, a thousand times smaller in the metric scene.
-    CVy2QtTranslator metric(2540.0);
-    ItemsContext metricContext = context;
-    metricContext.translator = &metric;
     for (int justification = 1; justification <= 9; ++justification) {
         SCOPED_TRACE(justification);
-        std::unique_ptr<QGraphicsTextItem> inches(
-            makeTextItem(context, kSans, vy::Text(100, 200, 7, 0, justification, "VALUE=10k"), 0));
-        std::unique_ptr<QGraphicsTextItem> millimetres(makeTextItem(
-            metricContext, kSans, vy::Text(2540, 5080, 178, 0, justification, "VALUE=10k"), 0));
+        const auto inches =
+            textItemAt(0.1, kSans, vy::Text(100, 200, 10, 0, justification, "VALUE=10k"));
+        const auto millimetres =
+            textItemAt(2540.0, kSans, vy::Text(2540, 5080, 254, 0, justification, "VALUE=10k"));
         EXPECT_EQ(millimetres->font().pixelSize(), inches->font().pixelSize());
         const QRectF a = inches->sceneBoundingRect();
         const QRectF b = millimetres->sceneBoundingRect();
@@ -228,11 +235,91 @@ TEST_F(TextItemsTest, MetricTextsAreDefaultTextsScaledToInches) {
     }
 }
 
-TEST_F(TextItemsTest, AnAbsurdTextSizeIsScaledFromALayoutQtCanDraw) {
-    std::unique_ptr<QGraphicsTextItem> item(
-        makeTextItem(context, kSans, vy::Text(0, 0, 2147483647, 0, 1, "R1"), 0));
-    EXPECT_EQ(item->font().pixelSize(), 16384);
-    EXPECT_DOUBLE_EQ(item->scale(), 21474836470.0 / 16384);
+TEST_F(TextItemsTest, EveryTextSizeIsItsSceneLengthHigh) {
+    // Every size in 0.01 mm from 0.01 to 3 mm, and in 0.01 inch from 0.01 to 0.15 inch. Most
+    // metric sizes are no whole number of thousandths of an inch, the layout's pixels.
+    struct Case {
+        const char* name;
+        double divisor;
+        int first;
+        int last;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"code 54, 0.30 to 3.00 mm",      2540.0, 30, 300},
+        {"code 54, 0.01 to 0.29 mm",      2540.0, 1,  29},   // down to a fraction of a pixel
+        {"default unit, 0.01 to 0.15 in", 0.1,    1,  15},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        const CVy2QtTranslator units(c.divisor);
+        for (int size = c.first; size <= c.last; ++size) {
+            SCOPED_TRACE(std::string(c.name) + ", size " + std::to_string(size));
+            const auto item = textItemAt(c.divisor, kSans, vy::Text(0, 0, size, 0, 1, "R1"));
+            const double length = units.toSceneLength(size);
+            EXPECT_NEAR(item->font().pixelSize() * item->scale(), length, 0.01 * length);
+            if (c.divisor == 0.1) {
+                EXPECT_EQ(item->scale(), 1.0) << "the layout is the scene";
+            }
+        }
+    }
+}
+
+// The height in pixels of the ink of the item's text, drawn where the scene length of its size
+// covers 200 pixels; 0 when nothing is drawn.
+int inkHeight(QGraphicsTextItem* item, double sizeLength) {
+    constexpr int kPixelsPerSize = 200;
+    // The text begins inside the document's margin, which is in layout pixels.
+    const double margin = item->document()->documentMargin();
+    const QPointF text = item->mapToScene(QPointF(margin, margin));
+    QGraphicsScene scene;
+    scene.addItem(item);
+    QImage image(4 * kPixelsPerSize, 2 * kPixelsPerSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, image.rect(), QRectF(text, QSizeF(4 * sizeLength, 2 * sizeLength)));
+    painter.end();
+    scene.removeItem(item);
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                top = std::min(top, y);
+                bottom = y;
+            }
+        }
+    }
+    return std::max(bottom - top + 1, 0);
+}
+
+TEST_F(TextItemsTest, TextsOfFineAndAbsurdSizesAreDrawnAtTheirSceneHeight) {
+    // Fine metric sizes fall between the layout's whole pixels; Qt draws nothing, or its default
+    // size, for pixel sizes far beyond any real text.
+    struct Case {
+        const char* name;
+        double divisor;
+        int size;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"0.30 mm",                      2540.0, 30},
+        {"0.50 mm",                      2540.0, 50},
+        {"0.01 mm, below a pixel",       2540.0, 1},
+        {"40.96 inch",                   0.1,    4096},
+        {"the largest size",             0.1,    std::numeric_limits<int>::max()},
+        {"the largest size at code 54",  2540.0, std::numeric_limits<int>::max()},
+    };
+    // clang-format on
+    const auto reference = textItemAt(0.1, kSans, vy::Text(0, 0, 100, 0, 1, "HH"));
+    const int expected = inkHeight(reference.get(), 1000);
+    ASSERT_GT(expected, 100) << "capitals are most of a text's size";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto item = textItemAt(c.divisor, kSans, vy::Text(0, 0, c.size, 0, 1, "HH"));
+        const double length = CVy2QtTranslator(c.divisor).toSceneLength(c.size);
+        EXPECT_NEAR(inkHeight(item.get(), length), expected, 0.01 * expected + 1);
+    }
 }
 
 TEST_F(TextItemsTest, OnlyTheExactStrokeNamesDrawStrokeLines) {
