@@ -31,15 +31,16 @@ void drawShape(QPainter* painter, const QGraphicsPolygonItem& item) {
 
 }  // namespace
 
-QBrush devicePixelBrush(const QBrush& brush, const QTransform& painterTransform) {
+QBrush devicePixelBrush(const QBrush& brush, const QTransform& worldTransform) {
     if (!hasPattern(brush.style())) {
         return brush;
     }
     // Qt maps the pattern through the brush's transformation, then the painter's. Undoing the
-    // painter's scale, rotation and shear leaves only its translation, which anchors the pattern
-    // to the painter's origin: the pattern moves with the drawing when the view pans.
-    const QTransform linear(painterTransform.m11(), painterTransform.m12(), painterTransform.m21(),
-                            painterTransform.m22(), 0, 0);
+    // world's scale, rotation and shear leaves only its translation, which anchors the pattern
+    // to the painter's origin: the pattern moves with the drawing when the view pans. What lies
+    // beyond the world transformation, a high-density screen's scale, stays.
+    const QTransform linear(worldTransform.m11(), worldTransform.m12(), worldTransform.m21(),
+                            worldTransform.m22(), 0, 0);
     bool invertible = false;
     const QTransform undo = linear.inverted(&invertible);
     if (!invertible) {
@@ -60,7 +61,7 @@ void CDevicePatternItem<ShapeItem>::paint(QPainter* painter, const QStyleOptionG
         return;
     }
     painter->setPen(this->pen());
-    painter->setBrush(devicePixelBrush(brush, painter->combinedTransform()));
+    painter->setBrush(devicePixelBrush(brush, painter->worldTransform()));
     drawShape(painter, *this);
 }
 

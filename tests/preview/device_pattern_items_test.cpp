@@ -1,3 +1,5 @@
+// The preview's shape items beside Qt's own: the same shapes, with the fill pattern at one pattern
+// pixel per device-independent pixel whatever the painter's transformation.
 #include "preview/device_pattern_items.h"
 
 #include "tests/preview/qt_printers.h"
@@ -80,11 +82,13 @@ QBrush textureBrush() {
     return brush;
 }
 
-// The item painted as a view would, under a zoom of 3 turned by 30 degrees, without its outline.
-QImage paintItem(QAbstractGraphicsShapeItem& item, const QBrush& brush) {
+// The item painted as a view would, under a zoom of 3 turned by 30 degrees, without its outline,
+// on an image of the pixel ratio.
+QImage paintItem(QAbstractGraphicsShapeItem& item, const QBrush& brush, int pixelRatio = 1) {
     item.setPen(Qt::NoPen);
     item.setBrush(brush);
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    QImage image(400 * pixelRatio, 400 * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.translate(150.5, 10.25);
@@ -95,7 +99,31 @@ QImage paintItem(QAbstractGraphicsShapeItem& item, const QBrush& brush) {
     return image;
 }
 
-TEST(DevicePatternItems, KeepTheQtTypeAndTheShapeAndDrawTheTextureInDevicePixels) {
+bool covered(const QImage& image, int x, int y) {
+    return qAlpha(image.pixel(x, y)) != 0;
+}
+
+// Of the covered pixels whose neighbour at the distance to the right is covered too, how many
+// there are and how many differ from that neighbour.
+struct Repeats {
+    int pairs = 0;
+    int unlike = 0;
+};
+
+Repeats repeatsAt(const QImage& image, int distance) {
+    Repeats repeats;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x + distance < image.width(); ++x) {
+            if (covered(image, x, y) && covered(image, x + distance, y)) {
+                ++repeats.pairs;
+                repeats.unlike += image.pixel(x, y) != image.pixel(x + distance, y) ? 1 : 0;
+            }
+        }
+    }
+    return repeats;
+}
+
+TEST(DevicePatternItems, KeepQtsTypeAndShapeAndRepeatTheTextureEverySixteenPixels) {
     for (const ShapeCase& shape : kShapes) {
         SCOPED_TRACE(shape.name);
         const auto qt = shape.make(false);
@@ -108,23 +136,25 @@ TEST(DevicePatternItems, KeepTheQtTypeAndTheShapeAndDrawTheTextureInDevicePixels
         EXPECT_EQ(mapped->brush(), brush) << "the item's own brush is left alone";
 
         int otherShape = 0;
-        int covered = 0;
-        int unlike = 0;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                const bool inside = qAlpha(image.pixel(x, y)) != 0;
-                otherShape += inside != (qAlpha(qtImage.pixel(x, y)) != 0) ? 1 : 0;
-                if (inside && x + kPeriod < image.width() &&
-                    qAlpha(image.pixel(x + kPeriod, y)) != 0) {
-                    ++covered;
-                    unlike += image.pixel(x, y) != image.pixel(x + kPeriod, y) ? 1 : 0;
-                }
+                otherShape += covered(image, x, y) != covered(qtImage, x, y) ? 1 : 0;
             }
         }
         EXPECT_EQ(otherShape, 0) << "pixels covered by only one of the two items";
-        EXPECT_GT(covered, 10000);
-        EXPECT_EQ(unlike, 0) << "of " << covered << " pixels 16 apart";
+        const Repeats repeats = repeatsAt(image, kPeriod);
+        EXPECT_GT(repeats.pairs, 10000);
+        EXPECT_EQ(repeats.unlike, 0) << "of " << repeats.pairs << " pixels 16 apart";
     }
+}
+
+TEST(DevicePatternItems, APatternPixelCoversTwoByTwoPixelsOfADeviceOfPixelRatioTwo) {
+    const auto item = box(true);
+    const QImage image = paintItem(*item, textureBrush(), 2);
+    const Repeats period = repeatsAt(image, 2 * kPeriod);
+    EXPECT_GT(period.pairs, 40000);
+    EXPECT_EQ(period.unlike, 0);
+    EXPECT_GT(repeatsAt(image, kPeriod).unlike, 1000) << "half a period apart";
 }
 
 TEST(DevicePatternItems, BrushesWithoutAPatternPaintAsQtsItems) {
