@@ -7,16 +7,14 @@
 #include "model/text_element.h"
 #include "model/visitor.h"
 #include "preview/coordinates.h"
+#include "preview/device_pattern_items.h"
 #include "preview/graphical_settings.h"
 #include "preview/owned_items.h"
 #include "preview/style_cache.h"
 #include "preview/style_resolution.h"
 #include "preview/text_items.h"
 
-#include <QGraphicsEllipseItem>
 #include <QGraphicsItemGroup>
-#include <QGraphicsPolygonItem>
-#include <QGraphicsRectItem>
 
 #include <memory>
 
@@ -31,10 +29,12 @@ QRectF sceneRectOf(const ItemsContext& context, const CRect& r) {
     return toSceneRect(*context.translator, r.left(), r.bottom(), r.right(), r.top());
 }
 
-// The item is held until it is styled, as the host's styles may throw.
-template <typename Item>
-Item* styled(const ItemsContext& context, std::unique_ptr<Item> item, const vy::IStyle* style,
-             const vy::GraphStyle& fallback) {
+// A Qt shape item of the geometry whose fill pattern keeps its size on the screen. It is held
+// until it is styled, as the host's styles may throw.
+template <typename Item, typename Geometry>
+Item* styledItem(const ItemsContext& context, const Geometry& geometry, const vy::IStyle* style,
+                 const vy::GraphStyle& fallback) {
+    auto item = std::make_unique<CDevicePatternItem<Item>>(geometry);
     const vy::GraphStyle resolved = style ? resolveGraphStyle(*style, fallback) : fallback;
     const auto penAndBrush = context.styles->penAndBrush(resolved);
     item->setPen(*penAndBrush.first);
@@ -95,16 +95,14 @@ QGraphicsEllipseItem* makeArcItem(const ItemsContext& context, const vy::a_line&
     const CRect bounds = ellipseBoundsThrough3Points(CPoint(arc.x1, arc.y1), CPoint(arc.x2, arc.y2),
                                                      CPoint(arc.x3, arc.y3), 1.0);
     const vy::GraphStyle fallback = context.settings->arcStyle();
-    return styled(context, std::make_unique<QGraphicsEllipseItem>(sceneRectOf(context, bounds)),
-                  style, fallback);
+    return styledItem<QGraphicsEllipseItem>(context, sceneRectOf(context, bounds), style, fallback);
 }
 
 QGraphicsRectItem* makeRectItem(const ItemsContext& context, const vy::b_line& box,
                                 const vy::IStyle* style) {
     const CRect bounds(box.x1, box.y2, box.x2, box.y1);
     const vy::GraphStyle fallback = context.settings->boxStyle();
-    return styled(context, std::make_unique<QGraphicsRectItem>(sceneRectOf(context, bounds)), style,
-                  fallback);
+    return styledItem<QGraphicsRectItem>(context, sceneRectOf(context, bounds), style, fallback);
 }
 
 QGraphicsEllipseItem* makeCircleItem(const ItemsContext& context, const vy::c_line& circle,
@@ -112,8 +110,7 @@ QGraphicsEllipseItem* makeCircleItem(const ItemsContext& context, const vy::c_li
     const CRect bounds(circle.x - circle.r, circle.y - circle.r, circle.x + circle.r,
                        circle.y + circle.r);
     const vy::GraphStyle fallback = context.settings->circleStyle();
-    return styled(context, std::make_unique<QGraphicsEllipseItem>(sceneRectOf(context, bounds)),
-                  style, fallback);
+    return styledItem<QGraphicsEllipseItem>(context, sceneRectOf(context, bounds), style, fallback);
 }
 
 QGraphicsPolygonItem* makePolygonItem(const ItemsContext& context, const vy::l_line& polyline,
@@ -124,7 +121,7 @@ QGraphicsPolygonItem* makePolygonItem(const ItemsContext& context, const vy::l_l
         polygon.append(context.translator->toScenePoint(p.x, p.y));
     }
     const vy::GraphStyle fallback = context.settings->polylineStyle();
-    return styled(context, std::make_unique<QGraphicsPolygonItem>(polygon), style, fallback);
+    return styledItem<QGraphicsPolygonItem>(context, polygon, style, fallback);
 }
 
 std::vector<QGraphicsItem*> collectFigureItems(

@@ -24,7 +24,8 @@ struct l_line;
 namespace vysp {
 
 // Shape items of the figures, in scene coordinates, outlined and filled with the resolved style
-// (the host's default of the kind when the figure has no style of its own).
+// (the host's default of the kind when the figure has no style of its own). They are Qt's shape
+// items whose fill patterns are drawn in device pixels (CDevicePatternItem).
 
 // The whole circle through the arc's three points.
 QGraphicsEllipseItem* makeArcItem(const ItemsContext& context, const vy::a_line& arc,

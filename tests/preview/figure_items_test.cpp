@@ -95,6 +95,29 @@ TEST_F(FigureItemsTest, OwnStylesDrawAndMissingStylesUseTheHostDefaultOfTheKind)
     EXPECT_EQ(based->brush().style(), Qt::FDiagPattern) << "no bitmaps in this root";
 }
 
+TEST_F(FigureItemsTest, PatternedShapesKeepTheirQtTypesAndTheCachedBrush) {
+    const auto style = ownStyle(0x00FF00, 22);
+    const QBrush cached = *styles.penAndBrush(vy::GraphStyle(0x00FF00, 22, 0, 0)).second;
+    ASSERT_EQ(cached.style(), Qt::CrossPattern) << "no bitmaps in this root";
+    const std::unique_ptr<QGraphicsItem> box(
+        makeRectItem(context, vy::b_line(0, 0, 1, 1), style.get()));
+    const std::unique_ptr<QGraphicsItem> circle(
+        makeCircleItem(context, vy::c_line(0, 0, 1), style.get()));
+    const std::unique_ptr<QGraphicsItem> arc(
+        makeArcItem(context, vy::a_line(0, 0, 10, 10, 20, 0), style.get()));
+    const std::unique_ptr<QGraphicsItem> polygon(makePolygonItem(
+        context, vy::l_line({CPoint(0, 0), CPoint(1, 0), CPoint(1, 1)}), style.get()));
+    // qgraphicsitem_cast goes by type().
+    ASSERT_NE(qgraphicsitem_cast<QGraphicsRectItem*>(box.get()), nullptr);
+    ASSERT_NE(qgraphicsitem_cast<QGraphicsEllipseItem*>(circle.get()), nullptr);
+    ASSERT_NE(qgraphicsitem_cast<QGraphicsEllipseItem*>(arc.get()), nullptr);
+    ASSERT_NE(qgraphicsitem_cast<QGraphicsPolygonItem*>(polygon.get()), nullptr);
+    EXPECT_EQ(qgraphicsitem_cast<QGraphicsRectItem*>(box.get())->brush(), cached);
+    EXPECT_EQ(qgraphicsitem_cast<QGraphicsEllipseItem*>(circle.get())->brush(), cached);
+    EXPECT_EQ(qgraphicsitem_cast<QGraphicsEllipseItem*>(arc.get())->brush(), cached);
+    EXPECT_EQ(qgraphicsitem_cast<QGraphicsPolygonItem*>(polygon.get())->brush(), cached);
+}
+
 TEST_F(FigureItemsTest, EmptySymbolGivesOnlyTheEmptyPortGroup) {
     const auto group = build();
     const auto children = group->childItems();
