@@ -9,19 +9,11 @@
 #include <random>
 #include <vector>
 
+#include "bounds_of.h"
 #include "geometry/distances.h"
 #include "print_helpers.h"
 
 namespace {
-
-// Smallest rectangle holding all points.
-CRect boundsOf(const std::vector<CPoint>& points) {
-    CRect bounds(points.front(), points.front());
-    for (const CPoint& point : points) {
-        bounds.extend(point);
-    }
-    return bounds;
-}
 
 // Whether every point lies in the box of the segment from a to b and within one unit of its line:
 // the rounded samples of a straight piece do.
