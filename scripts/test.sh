@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # test.sh: builds and runs every test, in the release and in the sanitizer configuration, and
-# builds a small consumer against an installed copy of the library.
+# builds a small consumer against an installed copy of the library and its sample root.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh"
@@ -18,4 +18,4 @@ cmake --install "$top/build/release" --prefix "$top/build/install" >/dev/null
 "$top/scripts/build.sh" "$top/tests/consumer" "$top/build/consumer" \
   -DCMAKE_PREFIX_PATH="$top/build/install"
 "$top/build/consumer/consumer"
-echo "consumer: built and ran against the installed library"
+echo "consumer: built against the installed library and drew its root's 13 stroke fonts"

@@ -6,21 +6,14 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
+#include "bounds_of.h"
 #include "geometry/distances.h"
 #include "print_helpers.h"
 
 namespace {
-
-// Smallest rectangle holding all points.
-CRect boundsOf(const std::vector<CPoint>& points) {
-    CRect bounds(points.front(), points.front());
-    for (const CPoint& point : points) {
-        bounds.extend(point);
-    }
-    return bounds;
-}
 
 // Whether every point lies in the box of the segment from a to b and within one unit of its line:
 // the rounded samples of a straight piece do.
@@ -339,35 +332,36 @@ TEST(ThreePointArcs, EllipticAndCollinear) {
 }
 
 TEST(ThreePointArcs, CollinearArcsAreTheirSegment) {
-    // Every triple within +-20 in which one point is the midpoint of the other two, in each of
-    // the three roles. The side of the middle point and the split must not be decided on the
+    // Random triples within +-100 in which one point is the midpoint of the other two, in each
+    // of the three roles. The side of the middle point and the split must not be decided on the
     // rounding noise of such points: the arc is exactly the segment between its ends.
+    std::mt19937 random(20240611);
+    // Taken from the engine's own output, which the standard fixes, so that every library draws
+    // the same sample; p and q have coordinates of the same parity, so their midpoint is exact.
+    const auto coordinate = [&random] { return static_cast<int>(random() % 201) - 100; };
+    const auto sameParity = [&random](int other) {
+        const int from = other % 2 == 0 ? -100 : -99;
+        const unsigned count = other % 2 == 0 ? 101 : 100;
+        return from + 2 * static_cast<int>(random() % count);
+    };
     int failures = 0;
     std::vector<CPoint> points;
-    for (int px = -20; px <= 20; ++px) {
-        for (int py = -20; py <= 20; ++py) {
-            for (int qx = px % 2 == 0 ? -20 : -19; qx <= 20; qx += 2) {
-                for (int qy = py % 2 == 0 ? -20 : -19; qy <= 20; qy += 2) {
-                    const CPoint p(px, py);
-                    const CPoint q(qx, qy);
-                    const CPoint mid((px + qx) / 2, (py + qy) / 2);
-                    const CPoint triples[3][3] = {{p, mid, q}, {mid, p, q}, {p, q, mid}};
-                    for (const auto& triple : triples) {
-                        const CPoint& a = triple[0];
-                        const CPoint& m = triple[1];
-                        const CPoint& b = triple[2];
-                        points.clear();
-                        flattenArc3(points, a, m, b, 1.0);
-                        const CRect bounds = arc3Bounds(a, m, b, 1.0);
-                        if ((bounds != CRect(a, b) || !allOnSegment(points, a, b)) &&
-                            ++failures <= 5) {
-                            ADD_FAILURE()
-                                << "A " << testing::PrintToString(a) << ", M "
-                                << testing::PrintToString(m) << ", B " << testing::PrintToString(b)
-                                << ": bounds " << testing::PrintToString(bounds);
-                        }
-                    }
-                }
+    for (int sample = 0; sample < 20000; ++sample) {
+        const CPoint p(coordinate(), coordinate());
+        const CPoint q(sameParity(p.x), sameParity(p.y));
+        const CPoint mid((p.x + q.x) / 2, (p.y + q.y) / 2);
+        const CPoint triples[3][3] = {{p, mid, q}, {mid, p, q}, {p, q, mid}};
+        for (const auto& triple : triples) {
+            const CPoint& a = triple[0];
+            const CPoint& m = triple[1];
+            const CPoint& b = triple[2];
+            points.clear();
+            flattenArc3(points, a, m, b, 1.0);
+            const CRect bounds = arc3Bounds(a, m, b, 1.0);
+            if ((bounds != CRect(a, b) || !allOnSegment(points, a, b)) && ++failures <= 5) {
+                ADD_FAILURE() << "A " << testing::PrintToString(a) << ", M "
+                              << testing::PrintToString(m) << ", B " << testing::PrintToString(b)
+                              << ": bounds " << testing::PrintToString(bounds);
             }
         }
     }
