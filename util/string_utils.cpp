@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <boost/tokenizer.hpp>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -49,38 +50,191 @@ void joinItems(std::string* out, const Items& items, char separator) {
     }
 }
 
-// Each occurrence of the pattern in the text replaced once, left to right.
+// Each occurrence of the pattern in the text replaced once, left to right; the first starts at
+// `at` (npos for none).
 std::string replacedOnce(const std::string& text, const std::string& pattern,
-                         const std::string& replacement) {
+                         const std::string& replacement, std::size_t at) {
     std::string result;
     std::size_t from = 0;
-    for (std::size_t at; (at = text.find(pattern, from)) != std::string::npos;
-         from = at + pattern.size()) {
+    for (; at != std::string::npos; at = text.find(pattern, from)) {
         result.append(text, from, at - from);
         result += replacement;
+        from = at + pattern.size();
     }
     result.append(text, from, std::string::npos);
     return result;
 }
 
-// How many replacements replaceAll makes before it stops searching again. A shorter replacement
-// shrinks the text each time, so it always ends. One of equal length keeps the length but may
-// cycle; a longer one may grow the text without end, so its budget also bounds the memory.
+// How many occurrences that replacements created replaceAll replaces before it replaces the
+// rest in one pass; the occurrences of the text itself are finitely many and not counted. A
+// shorter replacement shrinks the text each time, so it always ends. One of equal length keeps
+// the length but may cycle. A longer one may grow the text without end, so its budget is one of
+// growth. Worked out in 64 bits, where the square cannot wrap, then capped to size_t.
 std::size_t replacementBudget(std::size_t textLength, std::size_t patternLength,
                               std::size_t replacementLength) {
-    constexpr std::size_t least = 10000;
     if (replacementLength < patternLength) {
         return std::numeric_limits<std::size_t>::max();
     }
-    // Capped so that the square cannot overflow.
-    const std::size_t n = std::min<std::size_t>(textLength, std::size_t(1) << 30) + 1;
-    return std::max(least, replacementLength == patternLength ? n * n : 16 * n);
+    const std::uint64_t n = std::min<std::uint64_t>(textLength, std::uint64_t(1) << 30);
+    const std::uint64_t budget = replacementLength == patternLength
+                                     ? std::max<std::uint64_t>(10000, (n + 1) * (n + 1))
+                                     : (16 * n + 20000) / (replacementLength - patternLength);
+    return static_cast<std::size_t>(
+        std::min<std::uint64_t>(budget, std::numeric_limits<std::size_t>::max()));
 }
 
 bool endsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() &&
            text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
+
+// A way for an occurrence to take in part of a copy of the replacement: the pattern's first
+// `before` characters lie in front of the copy, its last `after` behind it, and what lies
+// between agrees with the copy. For an empty replacement, a way to span the place where it goes.
+struct Join {
+    std::size_t before;
+    std::size_t after;
+};
+
+// How occurrences of the pattern can meet copies of the replacement.
+struct Meetings {
+    bool inside = false;  // the replacement holds an occurrence
+    std::vector<Join> joins;
+};
+
+// Calls found(at, shared) for each position `at` from `from` on at which `b` agrees with `a`
+// over the `shared` characters they then have in common (all of b, or the rest of a).
+template <typename Found>
+void forEachAgreement(const std::string& a, const std::string& b, std::size_t from, Found found) {
+    for (std::size_t at = a.find(b[0], from); at != std::string::npos; at = a.find(b[0], at + 1)) {
+        const std::size_t shared = std::min(a.size() - at, b.size());
+        if (a.compare(at, shared, b, 0, shared) == 0) {
+            found(at, shared);
+        }
+    }
+}
+
+Meetings meetingsOf(const std::string& pattern, const std::string& replacement) {
+    const std::size_t p = pattern.size();
+    Meetings meetings;
+    if (replacement.empty()) {
+        for (std::size_t before = 1; before < p; ++before) {
+            meetings.joins.push_back({before, p - before});
+        }
+        return meetings;
+    }
+    // The pattern starting in front of the copy.
+    forEachAgreement(pattern, replacement, 1, [&](std::size_t at, std::size_t shared) {
+        meetings.joins.push_back({at, p - at - shared});
+    });
+    // The pattern starting inside the copy.
+    forEachAgreement(replacement, pattern, 0, [&](std::size_t, std::size_t shared) {
+        if (shared == p) {
+            meetings.inside = true;
+        } else {
+            meetings.joins.push_back({0, p - shared});
+        }
+    });
+    return meetings;
+}
+
+// Searching again from the start after each replacement finds the occurrence that ends first,
+// so the search goes on from pattern length - 1 characters before each replacement. `done_` is
+// the front of the result, which holds no occurrence, and the text from `next_` on is still to
+// come. Where a replacement cannot take part in an occurrence, it goes straight to done and the
+// next occurrence is found in the text by one search, what lies before it copied in one piece.
+// Otherwise the replacement waits in `pending_`, last character first, and moves to done one
+// character at a time, each time checking done's end, and so do the characters of the text that
+// an occurrence beginning in it can reach.
+class Replacer {
+public:
+    Replacer(const std::string& text, const std::string& pattern, const std::string& replacement,
+             std::vector<Join> joins)
+        : text_(text),
+          pattern_(pattern),
+          replacement_(replacement),
+          joins_(std::move(joins)),
+          budget_(replacementBudget(text.size(), pattern.size(), replacement.size())) {}
+
+    // The result, given where the first occurrence starts.
+    std::string result(std::size_t at) {
+        for (; at != std::string::npos; at = text_.find(pattern_, next_)) {
+            done_.append(text_, next_, at - next_);
+            next_ = at + pattern_.size();
+            if (!joinsAnOccurrence()) {
+                done_ += replacement_;
+                continue;
+            }
+            pending_.assign(replacement_.rbegin(), replacement_.rend());
+            if (!walk()) {
+                return finish();
+            }
+        }
+        done_.append(text_, next_, std::string::npos);
+        return std::move(done_);
+    }
+
+private:
+    // Whether an occurrence would take in the replacement put between done and the text.
+    bool joinsAnOccurrence() const {
+        const std::size_t ahead = text_.size() - next_;
+        return std::any_of(joins_.begin(), joins_.end(), [&](const Join& join) {
+            return join.before <= done_.size() && join.after <= ahead &&
+                   std::equal(pattern_.begin(), pattern_.begin() + join.before,
+                              done_.end() - join.before) &&
+                   std::equal(pattern_.end() - join.after, pattern_.end(), text_.begin() + next_);
+        });
+    }
+
+    // Moves pending characters, then characters of the text, to done one at a time, replacing
+    // each occurrence that done comes to end with, until pattern length - 1 characters of the
+    // text have followed the last replacement without one; those go back to the text, where the
+    // next search finds any occurrence that begins among them. False when the budget has run out.
+    bool walk() {
+        const std::size_t reach = pattern_.size() - 1;
+        std::size_t fromText = 0;
+        while (!pending_.empty() || fromText < reach) {
+            if (!pending_.empty()) {
+                done_.push_back(pending_.back());
+                pending_.pop_back();
+            } else if (next_ < text_.size()) {
+                done_.push_back(text_[next_++]);
+                ++fromText;
+            } else {
+                break;
+            }
+            if (endsWith(done_, pattern_)) {
+                done_.resize(done_.size() - pattern_.size());
+                if (budget_ == 0) {
+                    return false;
+                }
+                --budget_;
+                pending_.append(replacement_.rbegin(), replacement_.rend());
+                fromText = 0;
+            }
+        }
+        done_.resize(done_.size() - fromText);
+        next_ -= fromText;
+        return true;
+    }
+
+    // The budget has run out: this replacement, then the rest in one pass.
+    std::string finish() {
+        std::string rest(pending_.rbegin(), pending_.rend());
+        rest.append(text_, next_, std::string::npos);
+        return done_ + replacement_ +
+               replacedOnce(rest, pattern_, replacement_, rest.find(pattern_));
+    }
+
+    const std::string& text_;
+    const std::string& pattern_;
+    const std::string& replacement_;
+    const std::vector<Join> joins_;
+    std::size_t budget_;
+    std::string done_;
+    std::string pending_;
+    std::size_t next_ = 0;
+};
 
 }  // namespace
 
@@ -191,39 +345,18 @@ void join(std::string* out, const std::set<std::string>& items, char separator) 
 
 std::string replaceAll(const std::string& text, const std::string& pattern,
                        const std::string& replacement) {
-    if (pattern.empty()) {
+    const std::size_t first = pattern.empty() ? std::string::npos : text.find(pattern);
+    if (first == std::string::npos) {
         return text;
     }
+    Meetings meetings = meetingsOf(pattern, replacement);
     // A replacement holding the pattern always leaves an occurrence, so replacing would never
-    // end: one pass instead.
-    if (replacement.find(pattern) != std::string::npos) {
-        return replacedOnce(text, pattern, replacement);
+    // end: one pass instead. One that can take no part in an occurrence creates none, so one pass
+    // is all there is to do.
+    if (meetings.inside || meetings.joins.empty()) {
+        return replacedOnce(text, pattern, replacement, first);
     }
-    std::size_t budget = replacementBudget(text.size(), pattern.size(), replacement.size());
-    // Searching again from the start after each replacement finds the occurrence that ends
-    // first. `done` holds the text before the search position, which holds no occurrence; the
-    // rest waits in `pending`, last character first, so a replacement goes back in front of it
-    // and is searched again together with the pattern length - 1 characters before it.
-    std::string done;
-    done.reserve(text.size());
-    std::string pending(text.rbegin(), text.rend());
-    while (!pending.empty()) {
-        done.push_back(pending.back());
-        pending.pop_back();
-        if (!endsWith(done, pattern)) {
-            continue;
-        }
-        done.resize(done.size() - pattern.size());
-        if (budget == 0) {
-            // Replacing may have no end here ("aab", "ab" -> "bbaa"): the rest in one pass.
-            done += replacement;
-            return done + replacedOnce(std::string(pending.rbegin(), pending.rend()), pattern,
-                                       replacement);
-        }
-        --budget;
-        pending.append(replacement.rbegin(), replacement.rend());
-    }
-    return done;
+    return Replacer(text, pattern, replacement, std::move(meetings.joins)).result(first);
 }
 
 std::string replaceChar(const std::string& text, char from, char to) {

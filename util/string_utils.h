@@ -43,10 +43,14 @@ void join(std::string* out, const std::set<std::string>& items, char separator);
 // Replacing, removing and filling.
 // Replaces until no occurrence is left, so an occurrence a replacement creates is replaced too
 // ("aab", "ab" -> "b" gives "b"). An empty pattern changes nothing. When the replacement itself
-// holds the pattern, each occurrence of the original text is replaced once, left to right. A
-// longer replacement may recreate the pattern without end ("aab", "ab" -> "bbaa"): after at
-// least 10,000 replacements (more for long texts) the rest of the text is replaced in one pass
-// from the last replacement on, so every call ends.
+// holds the pattern, each occurrence of the original text is replaced once, left to right.
+// Otherwise a replacement of equal length may cycle and a longer one may grow the text without
+// end ("aab", "ab" -> "bbaa"), so the occurrences that replacements create are replaced only so
+// many times: for a text of n characters (n counted up to 2^30), max(10000, (n + 1)^2) times for
+// a replacement of equal length, and (16 n + 20000) / (replacement length - pattern length)
+// times for a longer one. The next such occurrence is replaced, and the text after it in one
+// pass, so every call ends; a longer replacement's result is then at most
+// 2 (16 n + 20000 + replacement length) characters longer than one pass over the text gives.
 std::string replaceAll(const std::string& text, const std::string& pattern,
                        const std::string& replacement);
 std::string replaceChar(const std::string& text, char from, char to);

@@ -192,6 +192,35 @@ TEST(StringUtils, ReplaceAllFollowsTheRuleWhereItEnds) {
     EXPECT_GT(compared, 25000);
 }
 
+// Occurrences that take in part of a replacement, found before, after and across it, in texts
+// long and short.
+TEST(StringUtils, ReplaceAllAcrossReplacements) {
+    struct Case {
+        const char* name;
+        std::string text, pattern, replacement;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"line ends in a run",    "a\r\r\r\nb\r\n\r", "\r\n", "\n"},
+        {"run on every line",     [] { std::string t; for (int i = 0; i < 500; ++i) t += "x\r\r\n"; return t; }(),
+                                  "\r\n", "\n"},
+        {"before and behind",     "aabcc",   "abc",  "b"},
+        {"inside, into the text", "abcdcd",  "abcd", "xab"},
+        {"behind, not in front",  "aabcd",   "abc",  "b"},
+        {"across a removal",      "aaabbb",  "ab",   ""},
+        {"starts among the text", "aaabaab", "aab",  "ba"},
+        {"long pattern",          "abcabcabdabd", "abcabd", "ab"},
+        {"a long chain",          std::string(2000, 'a') + "b", "ab", "b"},
+        {"a long chain, growing", std::string(300, 'a') + "c", "ac", "cbb"},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(replaceAll(c.text, c.pattern, c.replacement),
+                  replacedByTheRule(c.text, c.pattern, c.replacement, 100000));
+    }
+}
+
 TEST(StringUtils, ReplaceAllWithoutEndStops) {
     struct Case {
         const char* name;
@@ -214,6 +243,31 @@ TEST(StringUtils, ReplaceAllWithoutEndStops) {
         EXPECT_LE(result.size(), 100 * (c.text.size() + 10000));
     }
     EXPECT_EQ(replacedByTheRule("aab", "ab", "bbaa", 12000), std::nullopt);
+}
+
+// A 4 KB replacement that recreates the pattern without end: the growth stays within what the
+// header promises, a few times the text and the replacement beyond one pass over the text.
+TEST(StringUtils, ReplaceAllWithoutEndGrowsBounded) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t occurrences;  // in one pass over the text
+    };
+    const std::string replacement = std::string(2048, 'b') + std::string(2048, 'a');
+    // clang-format off
+    const Case cases[] = {
+        {"one occurrence", std::string(4095, 'a') + "b", 1},
+        {"every pair",     [] { std::string t; for (int i = 0; i < 2048; ++i) t += "ab"; return t; }(),
+                           2048},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t onePass = c.text.size() + c.occurrences * (replacement.size() - 2);
+        const std::size_t size = replaceAll(c.text, "ab", replacement).size();
+        EXPECT_GT(size, onePass);
+        EXPECT_LE(size, onePass + 2 * (16 * c.text.size() + 20000 + replacement.size()));
+    }
 }
 
 TEST(StringUtils, RemovingAndFilling) {
