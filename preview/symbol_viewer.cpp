@@ -4,6 +4,7 @@
 #include "preview/colors.h"
 #include "preview/coordinates.h"
 #include "preview/graphical_settings.h"
+#include "preview/scene_polish.h"
 #include "preview/style_cache.h"
 #include "preview/symbol_items_builder.h"
 #include "preview/view_fitting.h"
@@ -11,7 +12,6 @@
 #include "util/path_grammar.h"
 #include "util/path_text.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
@@ -170,6 +170,9 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     CSymbolItemsBuilder builder(impl->styles.get(), &impl->fonts, &translator,
                                 impl->settings.get());
     scene.addItem(builder.build(symbol));
+    // Previews made one after the other without an event loop keep the same cost this way;
+    // where Qt offers no direct polish, its event loop does it as for any scene.
+    polishSceneItems(&scene);
     view.setScene(&scene);
 
     if (keepView) {
@@ -180,13 +183,6 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     } else {
         view.fit();
     }
-
-    // Qt leaves work of the scene and the view queued for the event loop: new items wait in the
-    // scene's polish queue, which clearing the scene searches for every item it deletes, and
-    // the view's update notices pile up. Doing it now keeps a preview's cost and memory the
-    // same however many previews come one after the other without an event loop.
-    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
 }
 
 }  // namespace vysp
