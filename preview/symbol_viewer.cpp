@@ -44,10 +44,15 @@ public:
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
         setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // Scrolling with the scroll bars or the keyboard is the user's own view.
+        // Scrolling with the scroll bars or the keyboard is the user's own view; an action that
+        // moves nothing, as any does while the whole fit is shown, leaves the fit. Qt signals
+        // the action once the slider has moved and before the value follows it.
         for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-            QObject::connect(bar, &QAbstractSlider::actionTriggered, this,
-                             [this](int) { showsFit = false; });
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int) {
+                if (bar->sliderPosition() != bar->value()) {
+                    showsFit = false;
+                }
+            });
         }
     }
 
