@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -30,6 +31,17 @@ namespace {
 
 constexpr double kZoomStep = 1.15;
 constexpr double kZoomOutStep = 0.8695652173913044;  // the double nearest 1 / 1.15
+constexpr double kNotch = 120;                       // eighths of a degree in a wheel's notch
+
+// The zoom of a turn of delta eighths of a degree: kZoomStep a notch, so that high-resolution
+// wheels and touchpads, which send a notch in many small steps, zoom as far as a plain wheel.
+// A whole notch either way gives the step itself; no direction zooms out by a notch.
+double wheelZoomFactor(int delta) {
+    if (delta == 0) {
+        return kZoomOutStep;
+    }
+    return std::pow(delta > 0 ? kZoomStep : kZoomOutStep, std::abs(delta) / kNotch);
+}
 
 class CSymbolGraphicsView final : public QGraphicsView {
 public:
@@ -101,7 +113,7 @@ protected:
             return;
         }
         setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-        const double factor = delta > 0 ? kZoomStep : kZoomOutStep;
+        const double factor = wheelZoomFactor(delta);
         scale(factor, factor);
         showsFit = false;
     }

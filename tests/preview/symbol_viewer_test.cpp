@@ -24,7 +24,9 @@
 #include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -118,15 +120,45 @@ TEST_F(SymbolViewerTest, WheelZoomsByStepsUnderTheMouse) {
     const double start = view()->transform().m11();
 
     wheel(120);
-    EXPECT_DOUBLE_EQ(view()->transform().m11(), start * 1.15);
-    EXPECT_DOUBLE_EQ(view()->transform().m22(), start * 1.15);
+    const double in = start * 1.15;
+    EXPECT_EQ(view()->transform().m11(), in) << "a notch zooms by exactly the step";
+    EXPECT_EQ(view()->transform().m22(), in);
     EXPECT_EQ(view()->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
 
+    constexpr double kOut = 0.8695652173913044;  // the double nearest 1 / 1.15
     wheel(-120);
+    EXPECT_EQ(view()->transform().m11(), in * kOut);
     EXPECT_NEAR(view()->transform().m11(), start, 1e-12);
 
-    wheel(0);  // no direction counts as zooming out
-    EXPECT_NEAR(view()->transform().m11(), start / 1.15, 1e-12);
+    wheel(0);  // no direction counts as zooming out by a notch
+    EXPECT_EQ(view()->transform().m11(), in * kOut * kOut);
+}
+
+TEST_F(SymbolViewerTest, WheelZoomsByTheSizeOfTheTurn) {
+    struct Case {
+        const char* name;
+        std::vector<int> deltas;
+        double factor;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"eight steps of 15, a high-resolution notch", std::vector<int>(8, 15),   1.15},
+        {"eight steps of -15",                         std::vector<int>(8, -15),  1 / 1.15},
+        {"thirty steps of 4, a touchpad swipe",        std::vector<int>(30, 4),   1.15},
+        {"half a notch",                               {60},                      std::sqrt(1.15)},
+        {"two notches in one event",                   {240},                     1.15 * 1.15},
+        {"small steps in, a notch out",                {15, 45, 60, -120},        1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewer->preview(symbol, false);
+        const double start = view()->transform().m11();
+        for (int delta : c.deltas) {
+            wheel(delta);
+        }
+        EXPECT_NEAR(view()->transform().m11(), start * c.factor, start * 1e-12);
+    }
 }
 
 TEST_F(SymbolViewerTest, TouchpadGestureEdgesDoNotZoom) {
