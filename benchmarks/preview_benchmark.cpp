@@ -11,6 +11,7 @@
 #include "model/text_element.h"
 #include "preview/graphics_lines.h"
 #include "preview/symbol_viewer.h"
+#include "preview/view_fitting.h"
 #include "tests/preview/symbol_fixtures.h"
 #include "tests/preview/test_settings.h"
 
@@ -354,9 +355,10 @@ void rawQtPreviewsWithoutEventLoop(benchmark::State& state, const LoopCase& c) {
         QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
         scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         view.setScene(&scene);
-        const QRectF items = scene.itemsBoundingRect();
-        const qreal margin = std::min(items.width(), items.height()) / 4;
-        const QRectF shown = items.adjusted(-margin, -margin, margin, margin);
+        // The viewer's scene rectangle for the view's size, so that the scroll bars change as
+        // the viewer's do.
+        const QRectF shown =
+            vysp::sceneRectForView(QRectF(view.geometry()), scene.itemsBoundingRect());
         scene.setSceneRect(shown);
         view.fitInView(shown, Qt::KeepAspectRatio);
         view.centerOn(shown.center());
