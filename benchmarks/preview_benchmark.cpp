@@ -33,9 +33,9 @@
 
 #include <algorithm>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -238,19 +238,6 @@ double heapBytes() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-struct LoopResult {
-    double lastPerFirst = 0;
-    double heapPerPreview = 0;
-    double queuedPerPreview = 0;
-};
-
-// The raw-Qt host's results by case, measured earlier in the run, for the viewer's to compare
-// with.
-std::map<std::string, LoopResult>& rawResults() {
-    static std::map<std::string, LoopResult> results;
-    return results;
-}
-
 // Milliseconds of processor time the process has used, so that other work on the machine does
 // not count.
 double cpuMilliseconds() {
@@ -262,48 +249,6 @@ double median(std::vector<double>::iterator begin, std::vector<double>::iterator
     const auto middle = begin + (end - begin) / 2;
     std::nth_element(begin, middle, end);
     return *middle;
-}
-
-// What a host that exports thumbnails does: previews one after the other without returning to
-// the event loop. Reports the median cost of a preview among the first and among the last
-// window of previews, the heap's growth per preview after the first window (Qt's list of
-// posted events grows by doubling, so this varies by some hundred bytes from run to run) and
-// the memory the event loop frees when it runs at last. A few previews before the count let
-// the heap take its first pages from the system.
-template <typename Preview>
-LoopResult previewLoop(benchmark::State& state, int previews, int window, Preview&& preview) {
-    constexpr int kWarmUp = 10;
-    LoopResult result;
-    for (auto _ : state) {
-        for (int i = 0; i < kWarmUp; ++i) {
-            preview();
-        }
-        std::vector<double> took(previews);
-        double heapAfterFirst = 0;
-        for (int i = 0; i < previews; ++i) {
-            const double start = cpuMilliseconds();
-            preview();
-            took[i] = cpuMilliseconds() - start;
-            if (i == window - 1) {
-                heapAfterFirst = heapBytes();
-            }
-        }
-        const double heapAtEnd = heapBytes();
-        // Medians, so that a burst of other work on the machine does not count.
-        const double first = median(took.begin(), took.begin() + window);
-        const double last = median(took.end() - window, took.end());
-        result.lastPerFirst = last / first;
-        result.heapPerPreview = (heapAtEnd - heapAfterFirst) / (previews - window);
-        // What the host's event loop frees when it next runs: the work left queued.
-        QCoreApplication::sendPostedEvents();
-        result.queuedPerPreview = (heapAtEnd - heapBytes()) / previews;
-        state.counters["first_us"] = first * 1000;
-        state.counters["last_us"] = last * 1000;
-        state.counters["last_per_first"] = result.lastPerFirst;
-        state.counters["heap_B_per_preview"] = result.heapPerPreview;
-        state.counters["queued_B_per_preview"] = result.queuedPerPreview;
-    }
-    return result;
 }
 
 // The window a host embeds the view in; shown or not, but never given an event loop.
@@ -326,6 +271,142 @@ struct LoopCase {
     const vy::CSymbol& (*symbol)();
 };
 
+// The viewer in a host window.
+class ViewerHost {
+public:
+    explicit ViewerHost(const LoopCase& c)
+        : window(c.shown),
+          viewer(&window.parent, VYSP_DEMO_ROOT, boost::make_shared<testing_host::TestSettings>()),
+          symbol(c.symbol()) {
+        viewer.widget()->resize(800, 600);
+    }
+
+    void preview() { viewer.preview(symbol, false); }
+    QGraphicsView* view() { return qobject_cast<QGraphicsView*>(viewer.widget()); }
+
+private:
+    HostWindow window;
+    vysp::CSymbolViewer viewer;
+    const vy::CSymbol& symbol;
+};
+
+// Baseline: a raw-Qt host making the viewer's scene calls on the same items, the direct polish
+// included, with a scene without index in a view of the same size.
+class RawQtHost {
+public:
+    explicit RawQtHost(const LoopCase& c)
+        : recipe(recipeOfPreview(c.symbol())),
+          window(c.shown),
+          rawView(&window.parent),
+          scene(&window.parent) {
+        rawView.resize(800, 600);
+    }
+
+    void preview() {
+        rawView.setScene(nullptr);
+        scene.clear();
+        scene.setBackgroundBrush(background);
+        scene.addItem(build(recipe));
+        QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
+        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
+        rawView.setScene(&scene);
+        // The viewer's scene rectangle for the view's size, so that the scroll bars change as
+        // the viewer's do.
+        const QRectF shown =
+            vysp::sceneRectForView(QRectF(rawView.geometry()), scene.itemsBoundingRect());
+        scene.setSceneRect(shown);
+        rawView.fitInView(shown, Qt::KeepAspectRatio);
+        rawView.centerOn(shown.center());
+    }
+    QGraphicsView* view() { return &rawView; }
+
+private:
+    const ItemRecipe recipe;
+    const QBrush background{Qt::white, Qt::SolidPattern};
+    HostWindow window;
+    QGraphicsView rawView;
+    QGraphicsScene scene;
+};
+
+// The cost of one host's previews: each preview's processor time in milliseconds.
+struct HostTimes {
+    explicit HostTimes(int previews) : took(previews) {}
+
+    template <typename Host>
+    void time(int i, Host& host) {
+        const double start = cpuMilliseconds();
+        host.preview();
+        took[i] = cpuMilliseconds() - start;
+    }
+
+    // The median costs of the first and of the last window, in microseconds; reorders.
+    std::pair<double, double> firstAndLast(int window) {
+        return {1000 * median(took.begin(), took.begin() + window),
+                1000 * median(took.end() - window, took.end())};
+    }
+
+    std::vector<double> took;
+};
+
+// Bytes freed by delivering what the host's scene and view have queued, per preview: the work
+// a host without an event loop leaves for it.
+template <typename Host>
+double queuedBytesPerPreview(Host& host, int previews) {
+    const double before = heapBytes();
+    QCoreApplication::sendPostedEvents(host.view()->scene());
+    QCoreApplication::sendPostedEvents(host.view());
+    return (before - heapBytes()) / previews;
+}
+
+// What a host that exports thumbnails does: previews one after the other without returning to
+// the event loop. The viewer and the raw-Qt host take turns, so that both meet the same state
+// of the process and the same other work on the machine. Reports for each the median cost of a
+// preview among the first and among the last window of previews and the memory its queued
+// work holds per preview, and the heap's growth per turn after the first window (Qt's list of
+// posted events grows by doubling, so this varies from run to run). A few turns before the
+// count let the heap take its first pages from the system.
+void previewsWithoutEventLoop(benchmark::State& state, const LoopCase& c) {
+    constexpr int kWarmUp = 10;
+    ViewerHost viewer(c);
+    RawQtHost raw(c);
+    for (auto _ : state) {
+        for (int i = 0; i < kWarmUp; ++i) {
+            viewer.preview();
+            raw.preview();
+        }
+        HostTimes viewerTimes(c.previews);
+        HostTimes rawTimes(c.previews);
+        double heapAfterFirst = 0;
+        for (int i = 0; i < c.previews; ++i) {
+            viewerTimes.time(i, viewer);
+            rawTimes.time(i, raw);
+            if (i == c.window - 1) {
+                heapAfterFirst = heapBytes();
+            }
+        }
+        state.counters["heap_B_per_turn_both"] =
+            (heapBytes() - heapAfterFirst) / (c.previews - c.window);
+        const double viewerQueued = queuedBytesPerPreview(viewer, c.previews + kWarmUp);
+        const double rawQueued = queuedBytesPerPreview(raw, c.previews + kWarmUp);
+        QCoreApplication::sendPostedEvents();
+
+        const auto viewerCost = viewerTimes.firstAndLast(c.window);
+        const auto rawCost = rawTimes.firstAndLast(c.window);
+        state.counters["viewer_first_us"] = viewerCost.first;
+        state.counters["viewer_last_us"] = viewerCost.second;
+        state.counters["viewer_last_per_first"] = viewerCost.second / viewerCost.first;
+        state.counters["raw_first_us"] = rawCost.first;
+        state.counters["raw_last_us"] = rawCost.second;
+        state.counters["raw_last_per_first"] = rawCost.second / rawCost.first;
+        // The viewer's own growth: its ratio over the raw host's, met under the same conditions.
+        state.counters["viewer_growth_per_raw"] =
+            (viewerCost.second / viewerCost.first) / (rawCost.second / rawCost.first);
+        state.counters["viewer_queued_B"] = viewerQueued;
+        state.counters["raw_queued_B"] = rawQueued;
+        state.counters["queued_viewer_per_raw"] = viewerQueued / rawQueued;
+    }
+}
+
 const vy::CSymbol& thousandFigures() {
     return symbolWithFigures(1000);
 }
@@ -338,56 +419,8 @@ const LoopCase loopCases[] = {
 };
 // clang-format on
 
-// Baseline: a raw-Qt host making the viewer's scene calls on the same items, the direct polish
-// included, with a scene without index in a view of the same size.
-void rawQtPreviewsWithoutEventLoop(benchmark::State& state, const LoopCase& c) {
-    const ItemRecipe recipe = recipeOfPreview(c.symbol());
-    HostWindow host(c.shown);
-    QGraphicsView view(&host.parent);
-    QGraphicsScene scene(&host.parent);
-    view.resize(800, 600);
-    const QBrush background(Qt::white, Qt::SolidPattern);
-    rawResults()[c.name] = previewLoop(state, c.previews, c.window, [&] {
-        view.setScene(nullptr);
-        scene.clear();
-        scene.setBackgroundBrush(background);
-        scene.addItem(build(recipe));
-        QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
-        scene.setItemIndexMethod(QGraphicsScene::NoIndex);
-        view.setScene(&scene);
-        // The viewer's scene rectangle for the view's size, so that the scroll bars change as
-        // the viewer's do.
-        const QRectF shown =
-            vysp::sceneRectForView(QRectF(view.geometry()), scene.itemsBoundingRect());
-        scene.setSceneRect(shown);
-        view.fitInView(shown, Qt::KeepAspectRatio);
-        view.centerOn(shown.center());
-    });
-}
-
-void previewsWithoutEventLoop(benchmark::State& state, const LoopCase& c) {
-    HostWindow host(c.shown);
-    vysp::CSymbolViewer viewer(&host.parent, VYSP_DEMO_ROOT,
-                               boost::make_shared<testing_host::TestSettings>());
-    viewer.widget()->resize(800, 600);
-    const vy::CSymbol& symbol = c.symbol();
-    const LoopResult result =
-        previewLoop(state, c.previews, c.window, [&] { viewer.preview(symbol, false); });
-    const auto raw = rawResults().find(c.name);
-    if (raw != rawResults().end()) {
-        state.counters["heap_per_raw_qt"] = result.heapPerPreview / raw->second.heapPerPreview;
-        state.counters["queued_per_raw_qt"] =
-            result.queuedPerPreview / raw->second.queuedPerPreview;
-    }
-}
-
 void registerLoops() {
     for (const LoopCase& c : loopCases) {
-        benchmark::RegisterBenchmark(
-            (std::string("rawQtPreviewsWithoutEventLoop/") + c.name).c_str(),
-            rawQtPreviewsWithoutEventLoop, c)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark((std::string("previewsWithoutEventLoop/") + c.name).c_str(),
                                      previewsWithoutEventLoop, c)
             ->Iterations(1)
