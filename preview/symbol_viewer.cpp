@@ -4,6 +4,7 @@
 #include "preview/colors.h"
 #include "preview/coordinates.h"
 #include "preview/graphical_settings.h"
+#include "preview/scene_polish.h"
 #include "preview/style_cache.h"
 #include "preview/symbol_items_builder.h"
 #include "preview/view_fitting.h"
@@ -11,7 +12,6 @@
 #include "util/path_grammar.h"
 #include "util/path_text.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsItemGroup>
 #include <QGraphicsScene>
@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 
@@ -30,6 +31,17 @@ namespace {
 
 constexpr double kZoomStep = 1.15;
 constexpr double kZoomOutStep = 0.8695652173913044;  // the double nearest 1 / 1.15
+constexpr double kNotch = 120;                       // eighths of a degree in a wheel's notch
+
+// The zoom of a turn of delta eighths of a degree: kZoomStep a notch, so that high-resolution
+// wheels and touchpads, which send a notch in many small steps, zoom as far as a plain wheel.
+// A whole notch either way gives the step itself; no direction zooms out by a notch.
+double wheelZoomFactor(int delta) {
+    if (delta == 0) {
+        return kZoomOutStep;
+    }
+    return std::pow(delta > 0 ? kZoomStep : kZoomOutStep, std::abs(delta) / kNotch);
+}
 
 class CSymbolGraphicsView final : public QGraphicsView {
 public:
@@ -44,10 +56,15 @@ public:
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
         setRenderHint(QPainter::SmoothPixmapTransform, false);
-        // Scrolling with the scroll bars or the keyboard is the user's own view.
+        // Scrolling with the scroll bars or the keyboard is the user's own view; an action that
+        // moves nothing, as any does while the whole fit is shown, leaves the fit. Qt signals
+        // the action once the slider has moved and before the value follows it.
         for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
-            QObject::connect(bar, &QAbstractSlider::actionTriggered, this,
-                             [this](int) { showsFit = false; });
+            QObject::connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar](int) {
+                if (bar->sliderPosition() != bar->value()) {
+                    showsFit = false;
+                }
+            });
         }
     }
 
@@ -96,7 +113,7 @@ protected:
             return;
         }
         setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
-        const double factor = delta > 0 ? kZoomStep : kZoomOutStep;
+        const double factor = wheelZoomFactor(delta);
         scale(factor, factor);
         showsFit = false;
     }
@@ -170,6 +187,9 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     CSymbolItemsBuilder builder(impl->styles.get(), &impl->fonts, &translator,
                                 impl->settings.get());
     scene.addItem(builder.build(symbol));
+    // Previews made one after the other without an event loop keep the same cost this way;
+    // where Qt offers no direct polish, its event loop does it as for any scene.
+    polishSceneItems(&scene);
     view.setScene(&scene);
 
     if (keepView) {
@@ -180,13 +200,6 @@ void CSymbolViewer::preview(const vy::CSymbol& symbol, bool keepView) {
     } else {
         view.fit();
     }
-
-    // Qt leaves work of the scene and the view queued for the event loop: new items wait in the
-    // scene's polish queue, which clearing the scene searches for every item it deletes, and
-    // the view's update notices pile up. Doing it now keeps a preview's cost and memory the
-    // same however many previews come one after the other without an event loop.
-    QCoreApplication::sendPostedEvents(&scene, QEvent::MetaCall);
-    QCoreApplication::sendPostedEvents(&view, QEvent::MetaCall);
 }
 
 }  // namespace vysp

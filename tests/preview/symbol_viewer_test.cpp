@@ -16,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -23,7 +24,9 @@
 #include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -117,15 +120,45 @@ TEST_F(SymbolViewerTest, WheelZoomsByStepsUnderTheMouse) {
     const double start = view()->transform().m11();
 
     wheel(120);
-    EXPECT_DOUBLE_EQ(view()->transform().m11(), start * 1.15);
-    EXPECT_DOUBLE_EQ(view()->transform().m22(), start * 1.15);
+    const double in = start * 1.15;
+    EXPECT_EQ(view()->transform().m11(), in) << "a notch zooms by exactly the step";
+    EXPECT_EQ(view()->transform().m22(), in);
     EXPECT_EQ(view()->transformationAnchor(), QGraphicsView::AnchorUnderMouse);
 
+    constexpr double kOut = 0.8695652173913044;  // the double nearest 1 / 1.15
     wheel(-120);
+    EXPECT_EQ(view()->transform().m11(), in * kOut);
     EXPECT_NEAR(view()->transform().m11(), start, 1e-12);
 
-    wheel(0);  // no direction counts as zooming out
-    EXPECT_NEAR(view()->transform().m11(), start / 1.15, 1e-12);
+    wheel(0);  // no direction counts as zooming out by a notch
+    EXPECT_EQ(view()->transform().m11(), in * kOut * kOut);
+}
+
+TEST_F(SymbolViewerTest, WheelZoomsByTheSizeOfTheTurn) {
+    struct Case {
+        const char* name;
+        std::vector<int> deltas;
+        double factor;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"eight steps of 15, a high-resolution notch", std::vector<int>(8, 15),   1.15},
+        {"eight steps of -15",                         std::vector<int>(8, -15),  1 / 1.15},
+        {"thirty steps of 4, a touchpad swipe",        std::vector<int>(30, 4),   1.15},
+        {"half a notch",                               {60},                      std::sqrt(1.15)},
+        {"two notches in one event",                   {240},                     1.15 * 1.15},
+        {"small steps in, a notch out",                {15, 45, 60, -120},        1},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        viewer->preview(symbol, false);
+        const double start = view()->transform().m11();
+        for (int delta : c.deltas) {
+            wheel(delta);
+        }
+        EXPECT_NEAR(view()->transform().m11(), start * c.factor, start * 1e-12);
+    }
 }
 
 TEST_F(SymbolViewerTest, TouchpadGestureEdgesDoNotZoom) {
@@ -184,47 +217,95 @@ TEST(SymbolViewerInAWindow, APreviewMadeBeforeShowingFitsTheShownSize) {
         << "the fit follows the window";
 }
 
-TEST(SymbolViewerInAWindow, TheUsersViewIsNotRefittedByAResize) {
-    struct Case {
-        const char* name;
-        void (*change)(vysp::CSymbolViewer& viewer, const vy::CSymbol& symbol);
-    };
-    const Case cases[] = {
-        {"zoomed with the wheel",
-         [](vysp::CSymbolViewer& viewer, const vy::CSymbol&) {
-             QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
-                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-             QApplication::sendEvent(qobject_cast<QGraphicsView*>(viewer.widget())->viewport(),
-                                     &event);
-         }},
-        {"scrolled with a scroll bar",
-         [](vysp::CSymbolViewer& viewer, const vy::CSymbol&) {
-             qobject_cast<QGraphicsView*>(viewer.widget())
-                 ->verticalScrollBar()
-                 ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-         }},
-        {"a keepView preview", [](vysp::CSymbolViewer& viewer,
-                                  const vy::CSymbol& symbol) { viewer.preview(symbol, true); }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QWidget window;
+// A viewer filling a shown 800 x 600 window, showing the fit of a 100 x 40 box.
+struct FitInAWindow {
+    FitInAWindow() : viewer(&window, "/nonexistent/root", boost::make_shared<TestSettings>()) {
         auto* layout = new QVBoxLayout(&window);
-        vysp::CSymbolViewer viewer(&window, "/nonexistent/root",
-                                   boost::make_shared<TestSettings>());
         layout->addWidget(viewer.widget());
         window.resize(800, 600);
         window.show();
         QApplication::processEvents();
-        vy::CSymbol symbol;
         testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 10, 4);
         viewer.preview(symbol, false);
+    }
 
-        c.change(viewer, symbol);
-        const double chosen = fitScale(viewer);
-        window.resize(400, 300);
+    QGraphicsView* view() { return qobject_cast<QGraphicsView*>(viewer.widget()); }
+
+    // Resizes the window and lets its layout pass the size on to the view.
+    void resize(int width, int height) {
+        window.resize(width, height);
         QApplication::processEvents();
-        EXPECT_DOUBLE_EQ(fitScale(viewer), chosen);
+    }
+
+    QWidget window;
+    vysp::CSymbolViewer viewer;
+    vy::CSymbol symbol;
+};
+
+void pressKey(QWidget* widget, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+}
+
+TEST(SymbolViewerInAWindow, TheUsersViewIsNotRefittedByAResize) {
+    struct Case {
+        const char* name;
+        void (*change)(FitInAWindow& shown);
+    };
+    const Case cases[] = {
+        {"zoomed with the wheel",
+         [](FitInAWindow& shown) {
+             QWheelEvent event(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120),
+                               Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(shown.view()->viewport(), &event);
+         }},
+        {"scrolled with a scroll bar",
+         [](FitInAWindow& shown) {
+             // Zoomed in by the host itself, so that the scroll bar has room to move.
+             shown.view()->scale(4, 4);
+             QScrollBar* bar = shown.view()->verticalScrollBar();
+             const int before = bar->value();
+             bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+             ASSERT_NE(bar->value(), before);
+         }},
+        {"a keepView preview",
+         [](FitInAWindow& shown) { shown.viewer.preview(shown.symbol, true); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FitInAWindow shown;
+        c.change(shown);
+        const double chosen = fitScale(shown.viewer);
+        shown.resize(400, 300);
+        EXPECT_DOUBLE_EQ(fitScale(shown.viewer), chosen);
+    }
+}
+
+// While the whole fit is shown the scroll bars have no range, and their actions move nothing.
+TEST(SymbolViewerInAWindow, ScrollActionsThatMoveNothingKeepTheFit) {
+    struct Case {
+        const char* name;
+        void (*act)(QGraphicsView* view);
+    };
+    const Case cases[] = {
+        {"a scroll bar's step, as a click on its arrow gives",
+         [](QGraphicsView* view) {
+             view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+         }},
+        {"the Down key", [](QGraphicsView* view) { pressKey(view, Qt::Key_Down); }},
+        {"the Right key", [](QGraphicsView* view) { pressKey(view, Qt::Key_Right); }},
+        {"Page Down", [](QGraphicsView* view) { pressKey(view, Qt::Key_PageDown); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FitInAWindow shown;
+        const QScrollBar* bar = shown.view()->verticalScrollBar();
+        ASSERT_EQ(bar->minimum(), bar->maximum()) << "the fit shows everything";
+        c.act(shown.view());
+        shown.resize(400, 300);
+        const double followed = fitScale(shown.viewer);
+        shown.viewer.preview(shown.symbol, false);
+        EXPECT_DOUBLE_EQ(followed, fitScale(shown.viewer)) << "the resize refitted the view";
     }
 }
 
