@@ -22,7 +22,6 @@
 #include <QWheelEvent>
 
 #include <cmath>
-#include <cstdlib>
 #include <memory>
 
 namespace vysp {
@@ -35,12 +34,13 @@ constexpr double kNotch = 120;                       // eighths of a degree in a
 
 // The zoom of a turn of delta eighths of a degree: kZoomStep a notch, so that high-resolution
 // wheels and touchpads, which send a notch in many small steps, zoom as far as a plain wheel.
-// A whole notch either way gives the step itself; no direction zooms out by a notch.
-double wheelZoomFactor(int delta) {
+// A whole notch either way gives the step itself; a delta of 0, which has no direction, zooms
+// out by a notch.
+double wheelZoomFactor(double delta) {
     if (delta == 0) {
         return kZoomOutStep;
     }
-    return std::pow(delta > 0 ? kZoomStep : kZoomOutStep, std::abs(delta) / kNotch);
+    return std::pow(delta > 0 ? kZoomStep : kZoomOutStep, std::fabs(delta) / kNotch);
 }
 
 class CSymbolGraphicsView final : public QGraphicsView {
@@ -106,7 +106,10 @@ protected:
     // Zooms under the mouse and never scrolls.
     void wheelEvent(QWheelEvent* event) override {
         const QPoint angle = event->angleDelta();
-        const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+        // In doubles, as the magnitude of the int minimum is no int.
+        const double x = angle.x();
+        const double y = angle.y();
+        const double delta = std::fabs(x) > std::fabs(y) ? x : y;
         // Touchpads send events without a delta where a scroll gesture begins and ends; they
         // are no turn of the wheel.
         if (delta == 0 && event->phase() != Qt::NoScrollPhase) {

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <boost/make_shared.hpp>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -159,6 +160,15 @@ TEST_F(SymbolViewerTest, WheelZoomsByTheSizeOfTheTurn) {
         }
         EXPECT_NEAR(view()->transform().m11(), start * c.factor, start * 1e-12);
     }
+}
+
+TEST_F(SymbolViewerTest, TheLargestWheelDeltasAreReadWithoutOverflow) {
+    viewer->preview(symbol, false);
+    const double start = view()->transform().m11();
+    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(INT_MIN, INT_MIN),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view()->viewport(), &event);
+    EXPECT_LT(view()->transform().m11(), start);
 }
 
 TEST_F(SymbolViewerTest, TouchpadGestureEdgesDoNotZoom) {
