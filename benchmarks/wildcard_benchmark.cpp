@@ -205,12 +205,16 @@ public:
             }
             const std::string name = run.run_name.str();
             const std::size_t slash = name.find('/');
-            auto& side = name.compare(0, slash, "matcher") == 0   ? matcherNs_
-                         : name.compare(0, slash, "fnmatch") == 0 ? fnmatchNs_
-                                                                  : otherNs_;
-            side[name.substr(slash + 1)] = run.GetAdjustedRealTime() * 1e9 /
-                                           benchmark::GetTimeUnitMultiplier(run.time_unit) /
-                                           static_cast<double>(nameCount);
+            // The long star runs have no counterpart to compare with.
+            std::map<std::string, double>* side =
+                name.compare(0, slash, "matcher") == 0   ? &matcherNs_
+                : name.compare(0, slash, "fnmatch") == 0 ? &fnmatchNs_
+                                                         : nullptr;
+            if (side) {
+                (*side)[name.substr(slash + 1)] = run.GetAdjustedRealTime() * 1e9 /
+                                                  benchmark::GetTimeUnitMultiplier(run.time_unit) /
+                                                  static_cast<double>(nameCount);
+            }
         }
     }
 
@@ -230,7 +234,6 @@ public:
 private:
     std::map<std::string, double> matcherNs_;
     std::map<std::string, double> fnmatchNs_;
-    std::map<std::string, double> otherNs_;
 };
 
 }  // namespace

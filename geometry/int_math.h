@@ -1,5 +1,6 @@
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <climits>
 #include <cstdint>
 
@@ -41,8 +42,11 @@ inline int reflected(int centre, int value) noexcept {
 // The sign (-1, 0 or 1) of cross(v - u, x - u): on which side of the directed line from u to v
 // the point x lies. Exact for every int coordinate: the products need more than 64 bits.
 inline int sideOfLine(const CPoint& u, const CPoint& v, const CPoint& x) noexcept {
-    __extension__ using Wide = __int128;
-    const Wide cross = Wide{int64_t{v.x} - u.x} * (int64_t{x.y} - u.y) -
-                       Wide{int64_t{v.y} - u.y} * (int64_t{x.x} - u.x);
-    return (cross > 0) - (cross < 0);
+    using Wide = boost::multiprecision::int128_t;
+    Wide left;
+    Wide right;
+    boost::multiprecision::multiply(left, int64_t{v.x} - u.x, int64_t{x.y} - u.y);
+    boost::multiprecision::multiply(right, int64_t{v.y} - u.y, int64_t{x.x} - u.x);
+    const int order = left.compare(right);
+    return (order > 0) - (order < 0);
 }

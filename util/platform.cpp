@@ -9,6 +9,7 @@
 #include <utime.h>
 
 #include <algorithm>
+#include <boost/algorithm/string/predicate.hpp>
 #include <cerrno>
 #include <cstring>
 #include <limits>
@@ -333,6 +334,12 @@ std::string createTempFile(const std::string& folderText) {
     static const std::string nameTemplate = "XXXXXX.tmp";
     std::string full = pathAppend(fs::path(folderText), fs::path(nameTemplate)).string();
     const std::string osTemplate = toOsPath(full);
+    // The system's choice goes back into `full` by its place from the end, which is right only
+    // while both texts end with the template.
+    if (!boost::algorithm::ends_with(full, nameTemplate) ||
+        !boost::algorithm::ends_with(osTemplate, nameTemplate)) {
+        return std::string();
+    }
     std::vector<char> buffer(osTemplate.begin(), osTemplate.end());
     buffer.push_back('\0');
     // O_EXCL creation under a random name: an existing file or link is never opened.
@@ -341,7 +348,6 @@ std::string createTempFile(const std::string& folderText) {
         return std::string();
     }
     ::close(descriptor);
-    // toOsPath keeps the characters of the name, so the chosen ones go to the same places.
     std::copy(buffer.end() - 1 - static_cast<std::ptrdiff_t>(nameTemplate.size()), buffer.end() - 1,
               full.end() - static_cast<std::ptrdiff_t>(nameTemplate.size()));
     return full;

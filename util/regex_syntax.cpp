@@ -1,117 +1,84 @@
 #include "util/regex_syntax.h"
 
-#include "util/wildcard.h"
-
-#include <algorithm>
 #include <boost/regex.hpp>
+#include <functional>
 #include <stdexcept>
 
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
+// Asked this many times in a row about one character, the parser is going round in circles; it
+// asks a few times at most otherwise.
+constexpr std::size_t loopRepeats = 32;
 
-// How many more characters the parser may classify before it counts as going round in circles.
-thread_local std::size_t lookupsLeft = 0;
+// What the traits below know of the parse under way on this thread.
+struct ParseWatch {
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    // Characters the parser may still classify before the parse counts as endless.
+    std::size_t lookupsLeft = 0;
+    // The character classified last, and how many times in a row.
+    const char* last = nullptr;
+    std::size_t repeats = 0;
+    // The character to be answered "no '?'" once, right after a loop was broken.
+    const char* noQuestionAt = nullptr;
+};
+
+thread_local ParseWatch watch;
 
 struct ParserLoops {};
 
-// Boost.Regex's own traits, counting how often the parser classifies a character. It does so a
-// few times per character of the expression; far more means it will never finish.
-class CountingTraits : public boost::regex_traits<char> {
+// Boost.Regex's own traits, watching where the parser classifies characters: it hands them over
+// in place, so a character's address is its position in the text.
+//
+// After a possessive quantifier Boost 1.74 skips comment groups in a loop that stops only at a
+// quantifier, at a '(' and at the end of the text; at any other character it asks about that
+// character for ever ("a++(?#)b"). Seeing this, the traits answer '(' once and "no '?'" for the
+// character after it: the loop then stops as before a '(' that opens no comment, and the parser
+// goes on from that character, with true answers, as it does for the text without those comment
+// groups.
+class LoopBreakingTraits : public boost::regex_traits<char> {
 public:
-    boost::regex_constants::syntax_type syntax_type(char c) const {
-        if (lookupsLeft == 0) {
+    boost::regex_constants::syntax_type syntax_type(const char& c) const {
+        if (watch.lookupsLeft == 0) {
             throw ParserLoops();
         }
-        --lookupsLeft;
+        --watch.lookupsLeft;
+        const char* at = &c;
+        if (!std::less_equal<const char*>()(watch.begin, at) ||
+            !std::less<const char*>()(at, watch.end)) {
+            return boost::regex_traits<char>::syntax_type(c);
+        }
+        if (at == watch.noQuestionAt) {
+            watch.noQuestionAt = nullptr;
+            return boost::regex_constants::syntax_char;
+        }
+        watch.noQuestionAt = nullptr;
+        watch.repeats = at == watch.last ? watch.repeats + 1 : 1;
+        watch.last = at;
+        if (watch.repeats == loopRepeats) {
+            watch.repeats = 0;
+            watch.noQuestionAt = at + 1;
+            return boost::regex_constants::syntax_open_mark;
+        }
         return boost::regex_traits<char>::syntax_type(c);
     }
 };
 
-// Throws ParserLoops when the parser does not finish.
-bool accepted(const std::string& pattern) {
-    lookupsLeft = 64 * (pattern.size() + 16);
+}  // namespace
+
+bool isValidRegex(const std::string& pattern) {
+    watch = ParseWatch{};
+    watch.begin = pattern.data();
+    watch.end = pattern.data() + pattern.size();
+    // A few lookups per character, and a broken loop's repeats for every few characters at most;
+    // anything beyond is another endless parse.
+    watch.lookupsLeft = 64 * (pattern.size() + 16);
     try {
-        const boost::basic_regex<char, CountingTraits> expression(pattern);
+        const boost::basic_regex<char, LoopBreakingTraits> expression(pattern);
+    } catch (const ParserLoops&) {
+        return false;
     } catch (const std::runtime_error&) {
         return false;
     }
     return true;
-}
-
-// The index after the character set whose '[' is at `open`; the text's length when the set is
-// not closed. A ']' right after the '[' or "[^" is a member, and so are "[:...:]", "[=...=]" and
-// "[. .]" with the ']' they hold.
-std::size_t setEnd(const std::string& pattern, std::size_t open) {
-    const std::size_t n = pattern.size();
-    std::size_t i = open + 1;
-    if (i < n && pattern[i] == '^') {
-        ++i;
-    }
-    if (i < n && pattern[i] == ']') {
-        ++i;
-    }
-    while (i < n) {
-        const char c = pattern[i];
-        if (c == ']') {
-            return i + 1;
-        }
-        if (c == '\\') {
-            i += 2;
-            continue;
-        }
-        if (c == '[' && i + 1 < n &&
-            (pattern[i + 1] == ':' || pattern[i + 1] == '=' || pattern[i + 1] == '.')) {
-            const std::size_t close = pattern.find(std::string{pattern[i + 1], ']'}, i + 2);
-            if (close != npos) {
-                i = close + 2;
-                continue;
-            }
-        }
-        ++i;
-    }
-    return n;
-}
-
-}  // namespace
-
-std::string withoutRegexComments(const std::string& pattern) {
-    const std::size_t n = pattern.size();
-    std::string result;
-    std::size_t i = 0;
-    const auto keepUpTo = [&](std::size_t end) {
-        end = std::min(end, n);
-        result.append(pattern, i, end - i);
-        i = end;
-    };
-    while (i < n) {
-        if (pattern.compare(i, 2, "\\Q") == 0) {
-            const std::size_t end = pattern.find("\\E", i + 2);
-            keepUpTo(end == npos ? n : end + 2);
-        } else if (pattern[i] == '\\') {
-            keepUpTo(i + 2);
-        } else if (pattern[i] == '[') {
-            keepUpTo(setEnd(pattern, i));
-        } else if (pattern.compare(i, 3, "(?#") == 0) {
-            const std::size_t close = pattern.find(')', i + 3);
-            i = close == npos ? n : close + 1;
-        } else {
-            keepUpTo(i + 1);
-        }
-    }
-    return result;
-}
-
-bool isValidRegex(const std::string& pattern) {
-    try {
-        return accepted(pattern);
-    } catch (const ParserLoops&) {
-    }
-    // Boost.Regex 1.74 never returns from a possessive quantifier followed by a comment group
-    // ("a++(?#)b"); without its comments the expression says the same.
-    try {
-        return accepted(withoutRegexComments(pattern));
-    } catch (const ParserLoops&) {
-        return false;
-    }
 }

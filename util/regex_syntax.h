@@ -2,10 +2,10 @@
 
 #include <string>
 
-// Regular expressions of Boost.Regex's Perl syntax. isValidRegex (util/wildcard.h) is built
-// here.
+// Regular expressions of Boost.Regex's Perl syntax.
 
-// The expression without its comment groups: each "(?#" up to and including the next ')', or to
-// the end when there is none. Escaped characters, "\Q...\E" and character sets such as
-// "[(?#)]" are kept as they are, since "(?#" is no comment there.
-std::string withoutRegexComments(const std::string& pattern);
+// True when Boost.Regex accepts the text as a regular expression (Perl syntax). Always returns:
+// where Boost's parser would go round in circles (comment groups after a possessive quantifier,
+// with more of the expression after them: "a++(?#)b"), the answer is Boost's for the text
+// without the comment groups between that quantifier and what follows them.
+bool isValidRegex(const std::string& pattern);

@@ -3,6 +3,7 @@
 #include "util/platform_text.h"
 
 #include <algorithm>
+#include <boost/config.hpp>
 #include <boost/container/small_vector.hpp>
 #include <cstdint>
 #include <cstring>
@@ -75,6 +76,21 @@ inline int setMatch(const char* pattern, std::size_t length, char ch, bool caseS
     return member ? static_cast<int>(span) : 0;
 }
 
+// The pattern characters that the element at `element` (not a '*' or a ',') spans when it matches
+// ch; 0 when it does not. Every walk over the pattern matches its elements here.
+inline std::size_t elementMatch(const char* element, const char* patternEnd, char ch,
+                                bool caseSensitive) {
+    const char c = *element;
+    if (c == '?') {
+        return 1;
+    }
+    if (c != '[') {
+        return sameChar(c, ch, caseSensitive) ? 1 : 0;
+    }
+    return static_cast<std::size_t>(
+        setMatch(element, static_cast<std::size_t>(patternEnd - element), ch, caseSensitive));
+}
+
 std::size_t nextComma(const char* pattern, std::size_t length, std::size_t from) {
     // Alternatives are short: a plain scan beats a call to memchr.
     const char* comma = std::find(pattern + std::min(from, length), pattern + length, ',');
@@ -138,23 +154,15 @@ StarPart readStarPart(const char* pattern, std::size_t length, std::size_t star)
 }
 
 // Matches `count` elements from `element` (none of them a '*') against as many text characters.
-bool matchElements(const char* element, const char* patternEnd, const char* text, std::size_t count,
-                   bool caseSensitive) {
+// Out of line: inlined into wildcardMatch, it slows the steps up to the first star.
+BOOST_NOINLINE bool matchElements(const char* element, const char* patternEnd, const char* text,
+                                  std::size_t count, bool caseSensitive) {
     for (std::size_t i = 0; i < count; ++i) {
-        const char c = *element;
-        if (c == '[') {
-            const int span = setMatch(element, static_cast<std::size_t>(patternEnd - element),
-                                      text[i], caseSensitive);
-            if (span == 0) {
-                return false;
-            }
-            element += span;
-        } else {
-            if (c != '?' && !sameChar(c, text[i], caseSensitive)) {
-                return false;
-            }
-            ++element;
+        const std::size_t span = elementMatch(element, patternEnd, text[i], caseSensitive);
+        if (span == 0) {
+            return false;
         }
+        element += span;
     }
     return true;
 }
@@ -267,6 +275,7 @@ bool VisitedStars::insert(std::size_t p, std::size_t column) {
     return fresh;
 }
 
+// Walks one pattern against one text. A '*' first tries the rest of the pattern at the current
 // text position, then one character further, and so on; each such try is a frame on an explicit
 // stack, so the depth of the pattern costs heap, not call stack. A star state that comes round
 // again has failed before (see VisitedStars), which bounds the work by the pattern length times
@@ -288,7 +297,6 @@ public:
 private:
     enum class Restart : unsigned char { unknown, pending, fails, matches };
     enum class Step : unsigned char { walking, star, fails, matches };
-    static constexpr std::size_t none = static_cast<std::size_t>(-1);
 
     // The rest of the pattern from p against the rest of a text: the first run, or the whole
     // text once an alternative has restarted. Its result is that of every state it passes
@@ -399,25 +407,14 @@ Matcher::Step Matcher::walk(Frame& frame) {
             if (frame.remaining == 0) {
                 return Step::matches;
             }
-        } else if (c == '?') {
-            if (frame.remaining > 0) {
-                ++frame.p;
-                --frame.remaining;
-                continue;
-            }
-        } else if (c == '[') {
-            const int span = frame.remaining > 0 ? setMatch(pattern_ + frame.p, length_ - frame.p,
-                                                            *text, caseSensitive_)
-                                                 : 0;
+        } else if (frame.remaining > 0) {
+            const std::size_t span =
+                elementMatch(pattern_ + frame.p, pattern_ + length_, *text, caseSensitive_);
             if (span > 0) {
-                frame.p += static_cast<std::size_t>(span);
+                frame.p += span;
                 --frame.remaining;
                 continue;
             }
-        } else if (frame.remaining > 0 && sameChar(c, *text, caseSensitive_)) {
-            ++frame.p;
-            --frame.remaining;
-            continue;
         }
         const Step next = restart(frame);
         if (next != Step::walking) {
@@ -467,10 +464,9 @@ void Matcher::settle(const Frame& frame, bool result) {
 }
 
 // Kept apart so that the matcher's state stays off the stack of the common path.
-__attribute__((noinline)) bool fullSearch(const char* pattern, std::size_t length,
-                                          bool caseSensitive, const char* text,
-                                          std::size_t textLength, const char* wholeText,
-                                          std::size_t wholeLength) {
+BOOST_NOINLINE bool fullSearch(const char* pattern, std::size_t length, bool caseSensitive,
+                               const char* text, std::size_t textLength, const char* wholeText,
+                               std::size_t wholeLength) {
     Matcher matcher(pattern, length, caseSensitive, text, textLength, wholeText, wholeLength);
     return matcher.match();
 }
@@ -502,17 +498,12 @@ bool wildcardMatch(const char* pattern, std::size_t patternLength, const char* t
             if (t == textLength) {
                 break;
             }
-            if (c == '[') {
-                const int span = setMatch(pattern + p, patternLength - p, text[t], caseSensitive);
-                if (span == 0) {
-                    break;
-                }
-                p += static_cast<std::size_t>(span);
-            } else if (c == '?' || sameChar(c, text[t], caseSensitive)) {
-                ++p;
-            } else {
+            const std::size_t span =
+                elementMatch(pattern + p, pattern + patternLength, text[t], caseSensitive);
+            if (span == 0) {
                 break;
             }
+            p += span;
             ++t;
         }
         if (p == patternLength) {

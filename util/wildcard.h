@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/regex_syntax.h"  // isValidRegex, for the callers of this header
+
 #include <cstddef>
 #include <string>
 
@@ -33,8 +35,3 @@ bool charEqual(char a, char b, bool caseSensitive);
 // Moves the cursor past the next ',' at or after it and shortens the remaining length to match;
 // false, with both untouched, when there is no ',' left.
 bool skipPastComma(const char*& cursor, std::size_t& remaining);
-
-// True when Boost.Regex accepts the text as a regular expression (Perl syntax). Always returns:
-// where Boost's parser would go round in circles (a possessive quantifier before a comment
-// group), the answer is Boost's for the text without its comment groups.
-bool isValidRegex(const std::string& pattern);

@@ -1,4 +1,5 @@
 #include "util/wildcard.h"
+#include "util/regex_syntax.h"
 
 #include <gtest/gtest.h>
 
