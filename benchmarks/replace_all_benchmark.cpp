@@ -2,13 +2,13 @@
 // plain find-and-append loop and boost::replace_all_copy on the same texts. The outputs of the
 // three are checked to agree first; a table of microseconds per text set and the ratios to the
 // loop follows the usual output.
+#include "benchmarks/side_times_reporter.h"
 #include "util/string_utils.h"
 
 #include <benchmark/benchmark.h>
 #include <boost/algorithm/string/replace.hpp>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -128,41 +128,23 @@ struct Side {
 
 const Side sides[] = {{"replaceAll", replaceAll}, {"loop", plainLoop}, {"boost", boostReplace}};
 
-// Collects microseconds per text set of each side, to print their ratios at the end.
-class RatioReporter final : public benchmark::ConsoleReporter {
+// Prints the microseconds per text set of each side and their ratios at the end.
+class RatioReporter final : public SideTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // With repetitions the median stands for them; without, the one run.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type == Run::RT_Aggregate && !median) || run.iterations == 0) {
-                continue;
-            }
-            const std::string name = run.run_name.str();
-            const std::size_t slash = name.find('/');
-            microseconds_[name.substr(0, slash)][name.substr(slash + 1)] =
-                run.GetAdjustedRealTime() * 1e6 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-        }
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-24s %12s %10s %10s %12s %10s\n", "text", "replaceAll us", "loop us",
                     "boost us", "ours/loop", "boost/loop");
         for (const Case& c : allCases()) {
-            const double ours = microseconds_["replaceAll"][c.label];
-            const double loop = microseconds_["loop"][c.label];
-            const double boost = microseconds_["boost"][c.label];
+            const double ours = seconds("replaceAll", c.label) * 1e6;
+            const double loop = seconds("loop", c.label) * 1e6;
+            const double boost = seconds("boost", c.label) * 1e6;
             if (ours > 0 && loop > 0 && boost > 0) {
                 std::printf("%-24s %12.1f %10.1f %10.1f %12.2f %10.2f\n", c.label, ours, loop,
                             boost, ours / loop, boost / loop);
             }
         }
     }
-
-private:
-    std::map<std::string, std::map<std::string, double>> microseconds_;
 };
 
 // The three sides must agree on every text, or their times compare different work.

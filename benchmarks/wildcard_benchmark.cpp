@@ -1,6 +1,7 @@
 // Cost of the wildcard matcher on file-name filters, beside glibc's fnmatch called for each
 // alternative of the filter until one matches; and the time and memory of one long run of stars
 // that fails. A table of nanoseconds per name and their ratio follows the usual output.
+#include "benchmarks/side_times_reporter.h"
 #include "util/wildcard.h"
 
 #include <benchmark/benchmark.h>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <new>
 #include <random>
 #include <string>
@@ -192,48 +192,21 @@ void longStarRun(benchmark::State& state, const char* tail) {
     state.counters["max_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1e3;
 }
 
-// Collects nanoseconds per name of both sides to print their ratio at the end.
-class RatioReporter final : public benchmark::ConsoleReporter {
+// Prints the nanoseconds per name of both sides and their ratio at the end.
+class RatioReporter final : public SideTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            // With repetitions the median stands for them; without, the one run.
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if ((run.run_type == Run::RT_Aggregate && !median) || run.iterations == 0) {
-                continue;
-            }
-            const std::string name = run.run_name.str();
-            const std::size_t slash = name.find('/');
-            // The long star runs have no counterpart to compare with.
-            std::map<std::string, double>* side =
-                name.compare(0, slash, "matcher") == 0   ? &matcherNs_
-                : name.compare(0, slash, "fnmatch") == 0 ? &fnmatchNs_
-                                                         : nullptr;
-            if (side) {
-                (*side)[name.substr(slash + 1)] = run.GetAdjustedRealTime() * 1e9 /
-                                                  benchmark::GetTimeUnitMultiplier(run.time_unit) /
-                                                  static_cast<double>(nameCount);
-            }
-        }
-    }
-
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::printf("\n%-20s %12s %12s %8s\n", "filter", "matcher ns", "fnmatch ns", "ratio");
         for (const Filter& filter : filters) {
-            const auto ours = matcherNs_.find(filter.label);
-            const auto theirs = fnmatchNs_.find(filter.label);
-            if (ours != matcherNs_.end() && theirs != fnmatchNs_.end()) {
-                std::printf("%-20s %12.1f %12.1f %8.2f\n", filter.label, ours->second,
-                            theirs->second, ours->second / theirs->second);
+            const double ours = seconds("matcher", filter.label) * 1e9 / nameCount;
+            const double theirs = seconds("fnmatch", filter.label) * 1e9 / nameCount;
+            if (ours > 0 && theirs > 0) {
+                std::printf("%-20s %12.1f %12.1f %8.2f\n", filter.label, ours, theirs,
+                            ours / theirs);
             }
         }
     }
-
-private:
-    std::map<std::string, double> matcherNs_;
-    std::map<std::string, double> fnmatchNs_;
 };
 
 }  // namespace
