@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds with, when any is missing, and generates the
 # locale with a decimal comma that the tests switch to (they check that numbers and dates
-# ignore the process locale).
+# ignore the process locale). The tests rasterise PDF pages with poppler-utils' pdftoppm.
 set -euo pipefail
 
 packages=(
@@ -10,7 +10,7 @@ packages=(
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-regex-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   hershey-fonts-data fonts-dejavu-core
-  tcl8.6 locales
+  tcl8.6 locales poppler-utils
 )
 test_locale="de_DE.UTF-8 UTF-8"
 

@@ -2,11 +2,8 @@
 // both unit systems, with the shipped bitmaps and with Qt's own patterns when there are none.
 #include "preview/symbol_viewer.h"
 
-#include "model/header.h"
-#include "model/header_records.h"
-#include "model/records.h"
 #include "model/symbol.h"
-#include "tests/preview/symbol_fixtures.h"
+#include "tests/preview/pattern_measure.h"
 #include "tests/preview/test_settings.h"
 
 #include <QGraphicsView>
@@ -93,13 +90,7 @@ protected:
 
 TEST_P(FillPatternsTest, OnePatternPixelPerPixel) {
     vy::CSymbol symbol;
-    if (units().code != 0) {
-        auto header = boost::make_shared<vy::CHeader>();
-        header->setUnits(boost::make_shared<vy::J_line>(units().code, 0, 0));
-        symbol.setHeader(header);
-    }
-    testing_host::addFigure<vy::b_line>(symbol, testing_host::ownStyle(0x000000, fill().code), 0, 0,
-                                        1000, 800);
+    testing_host::makeFillBoxSymbol(symbol, fill().code, units().code);
     viewer.preview(symbol, false);
     // The first rendering delivers the resize held back while the widget is hidden, which fits
     // again; the zoom comes after it.
@@ -109,34 +100,15 @@ TEST_P(FillPatternsTest, OnePatternPixelPerPixel) {
     const QImage image = viewer.widget()->grab().toImage();
     ASSERT_DOUBLE_EQ(view()->transform().m11(), fitScale * zoom());
 
-    // The box's inside, clear of its outline, as far as the viewport shows it.
-    const QRectF box = view()->scene()->itemsBoundingRect();
-    const QRect viewport = view()->viewport()->geometry();
-    const QRect inside = view()
-                             ->mapFromScene(box)
-                             .boundingRect()
-                             .translated(viewport.topLeft())
-                             .adjusted(3, 3, -3, -3) &
-                         viewport;
+    const QRect inside =
+        testing_host::boxInside(*view()).translated(view()->viewport()->geometry().topLeft());
     ASSERT_GT(inside.width(), 4 * kPeriod);
     ASSERT_GT(inside.height(), 4 * kPeriod);
-
-    int dark = 0;
-    int repeated = 0;
-    int differ = 0;
-    for (int y = inside.top(); y <= inside.bottom(); ++y) {
-        for (int x = inside.left(); x <= inside.right(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            dark += qGray(pixel) < 128 ? 1 : 0;
-            if (x + kPeriod <= inside.right()) {
-                ++repeated;
-                differ += pixel != image.pixel(x + kPeriod, y) ? 1 : 0;
-            }
-        }
-    }
-    const int area = inside.width() * inside.height();
-    EXPECT_NEAR(100.0 * dark / area, fill().darkPercent, fill().tolerance) << "dark pixels";
-    EXPECT_LE(100.0 * differ / repeated, 2.0) << "pixels unlike the one 16 to their right";
+    const testing_host::PatternMeasure m = testing_host::measurePattern(image, inside, kPeriod);
+    EXPECT_NEAR(m.darkPercent, fill().darkPercent, fill().tolerance) << "dark pixels";
+    EXPECT_EQ(m.meanDarkRun, 1) << "dark runs of single pixels";
+    ASSERT_GT(m.period, 0) << "no period up to 16";
+    EXPECT_EQ(kPeriod % m.period, 0) << "a period of " << m.period;
 }
 
 INSTANTIATE_TEST_SUITE_P(FillsUnitsAndZooms, FillPatternsTest,

@@ -1,25 +1,10 @@
-// One QApplication for every preview test; headless unless a platform is chosen.
-#include <QApplication>
+// One QApplication for every preview test.
+#include "tests/preview/test_application.h"
 
 #include <gtest/gtest.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-#if defined(__SANITIZE_ADDRESS__)
-    // Qt's platform plugin keeps its screen objects until the process ends; what it allocates
-    // while starting up is not the library's to free.
-    __lsan_disable();
-#endif
-    QApplication app(argc, argv);
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_enable();
-#endif
+    const auto app = testing_host::makeTestApplication(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
