@@ -143,7 +143,10 @@ QTransform patternToDevice(int n, const QPointF& anchor, const QSize& tile) {
 QBrush patternTileBrush(const QBrush& brush) {
     const Qt::BrushStyle style = brush.style();
     if (style == Qt::TexturePattern) {
-        return QBrush(brush.textureImage());
+        // The colour stays for a one-bit texture, whose set bits Qt draws in it.
+        QBrush texture(brush.color());
+        texture.setTextureImage(brush.textureImage());
+        return texture;
     }
     if (!hasPattern(style)) {
         return QBrush();

@@ -26,9 +26,10 @@ int patternPixelSize(const QTransform& itemToDevice, const QTransform& itemToVie
 // coordinates small wherever the drawing lies.
 QTransform patternToDevice(int n, const QPointF& anchor, const QSize& tile);
 
-// The brush that paints the brush's pattern in the pattern's own coordinates: a texture brush as
-// it is, a Qt pattern style as its 8 x 8 tile in the brush's colour. (Qt's PDF engine draws the
-// pattern styles at a scale of its own.) A brush without a pattern gives a null brush.
+// The brush that paints the brush's pattern in the pattern's own coordinates: a texture brush's
+// texture and colour, a Qt pattern style as its 8 x 8 tile in the brush's colour (Qt's PDF engine
+// draws the pattern styles at a scale of its own). The brush's own transformation is not kept, as
+// the PDF engine ignores it. A brush without a pattern gives a null brush.
 QBrush patternTileBrush(const QBrush& brush);
 
 // A Qt shape item (rectangle, ellipse or polygon item) whose fill pattern keeps its size on the
