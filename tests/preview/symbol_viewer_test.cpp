@@ -457,6 +457,8 @@ TEST_F(SymbolViewerTest, WheelKeepsTheAnchorPointInPlace) {
 TEST(SymbolViewerInAWindow, TheFirstNotchesZoomUnderThePointer) {
     FitInAWindow shown;
     QGraphicsView* view = shown.view();
+    const QTransform fitted = view->transform();
+    const QPointF fittedCentre = view->mapToScene(view->viewport()->rect().center());
     const QPoint pointer(150, 120);  // in the viewport, well away from its centre
     const QPoint inWindow = view->viewport()->mapTo(&shown.window, pointer);
     QCursor::setPos(shown.window.mapToGlobal(inWindow));
@@ -473,6 +475,10 @@ TEST(SymbolViewerInAWindow, TheFirstNotchesZoomUnderThePointer) {
             QLineF(before, view->mapToScene(pointer)).length() * view->transform().m11();
         EXPECT_LE(moved, 2) << "notch " << notch << ", pixels the point under the pointer moved";
     }
+
+    shown.viewer.preview(shown.symbol, false);
+    EXPECT_EQ(view->transform(), fitted) << "a fit is the same with the pointer over the view";
+    EXPECT_EQ(view->mapToScene(view->viewport()->rect().center()), fittedCentre);
 }
 
 TEST_F(SymbolViewerTest, KeepViewRestoresZoomAndScrollPosition) {
