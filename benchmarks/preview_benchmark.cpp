@@ -10,6 +10,7 @@
 #include "model/symbol.h"
 #include "model/text_element.h"
 #include "preview/graphics_lines.h"
+#include "preview/scene_polish.h"
 #include "preview/symbol_viewer.h"
 #include "preview/view_fitting.h"
 #include "tests/preview/symbol_fixtures.h"
@@ -307,7 +308,7 @@ public:
         scene.clear();
         scene.setBackgroundBrush(background);
         scene.addItem(build(recipe));
-        QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
+        vysp::polishSceneItems(&scene);
         scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         rawView.setScene(&scene);
         // The viewer's scene rectangle for the view's size, so that the scroll bars change as
