@@ -25,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QTransform>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -316,7 +317,9 @@ public:
         const QRectF shown =
             vysp::sceneRectForView(QRectF(rawView.geometry()), scene.itemsBoundingRect());
         scene.setSceneRect(shown);
-        rawView.fitInView(shown, Qt::KeepAspectRatio);
+        // The fit's transformation set at once, as the viewer sets it.
+        const double scale = vysp::fitScale(&rawView, &scene, rawView.viewport()->size());
+        rawView.setTransform(QTransform::fromScale(scale, scale));
         rawView.centerOn(shown.center());
     }
     QGraphicsView* view() { return &rawView; }
