@@ -10,6 +10,7 @@
 #include "model/symbol.h"
 #include "model/text_element.h"
 #include "preview/graphics_lines.h"
+#include "preview/scene_polish.h"
 #include "preview/symbol_viewer.h"
 #include "preview/view_fitting.h"
 #include "tests/preview/symbol_fixtures.h"
@@ -24,6 +25,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGraphicsView>
+#include <QTransform>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
@@ -307,7 +309,7 @@ public:
         scene.clear();
         scene.setBackgroundBrush(background);
         scene.addItem(build(recipe));
-        QMetaObject::invokeMethod(&scene, "_q_polishItems", Qt::DirectConnection);
+        vysp::polishSceneItems(&scene);
         scene.setItemIndexMethod(QGraphicsScene::NoIndex);
         rawView.setScene(&scene);
         // The viewer's scene rectangle for the view's size, so that the scroll bars change as
@@ -315,7 +317,9 @@ public:
         const QRectF shown =
             vysp::sceneRectForView(QRectF(rawView.geometry()), scene.itemsBoundingRect());
         scene.setSceneRect(shown);
-        rawView.fitInView(shown, Qt::KeepAspectRatio);
+        // The fit's transformation set at once, as the viewer sets it.
+        const double scale = vysp::fitScale(&rawView, &scene, rawView.viewport()->size());
+        rawView.setTransform(QTransform::fromScale(scale, scale));
         rawView.centerOn(shown.center());
     }
     QGraphicsView* view() { return &rawView; }

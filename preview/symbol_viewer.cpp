@@ -19,8 +19,10 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QTransform>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -31,16 +33,21 @@ namespace {
 constexpr double kZoomStep = 1.15;
 constexpr double kZoomOutStep = 0.8695652173913044;  // the double nearest 1 / 1.15
 constexpr double kNotch = 120;                       // eighths of a degree in a wheel's notch
+// One event zooms at most this far either way, as accelerated wheels send many notches at once.
+constexpr double kMostDelta = 10 * kNotch;
+// How far the zoom may go from the scale of a fit, either way.
+constexpr double kZoomRange = 1000;
 
 // The zoom of a turn of delta eighths of a degree: kZoomStep a notch, so that high-resolution
 // wheels and touchpads, which send a notch in many small steps, zoom as far as a plain wheel.
 // A whole notch either way gives the step itself; a delta of 0, which has no direction, zooms
-// out by a notch.
+// out by a notch; beyond kMostDelta a turn counts as kMostDelta.
 double wheelZoomFactor(double delta) {
     if (delta == 0) {
         return kZoomOutStep;
     }
-    return std::pow(delta > 0 ? kZoomStep : kZoomOutStep, std::fabs(delta) / kNotch);
+    const double turn = std::min(std::fabs(delta), kMostDelta);
+    return std::pow(delta > 0 ? kZoomStep : kZoomOutStep, turn / kNotch);
 }
 
 class CSymbolGraphicsView final : public QGraphicsView {
@@ -56,6 +63,9 @@ public:
         setRenderHint(QPainter::Antialiasing, false);
         setRenderHint(QPainter::TextAntialiasing, false);
         setRenderHint(QPainter::SmoothPixmapTransform, false);
+        // Set up front, as it switches on the viewport's mouse tracking: Qt then knows where the
+        // pointer is from its first move, and the first notch zooms under it.
+        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
         // Scrolling with the scroll bars or the keyboard is the user's own view; an action that
         // moves nothing, as any does while the whole fit is shown, leaves the fit. Qt signals
         // the action once the slider has moved and before the value follows it.
@@ -77,9 +87,11 @@ public:
     }
 
     // Fits the scene's items into the view; the fit follows later changes of the view's size
-    // until the user zooms or scrolls, or keepUserView is called.
+    // until the user zooms or scrolls, or keepUserView is called. Fits take the viewport's
+    // size without scroll bars, which a fit leaves no range, so that one made while the
+    // user's zoom still shows them is the fit that a fresh view makes.
     void fit() {
-        fitToItems(this, scene());
+        fitToItems(this, scene(), maximumViewportSize());
         showsFit = true;
     }
 
@@ -99,11 +111,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override {
         QGraphicsView::resizeEvent(event);
         if (showsFit && scene()) {
-            fitToItems(this, scene());
+            fitToItems(this, scene(), maximumViewportSize());
         }
     }
 
-    // Zooms under the mouse and never scrolls.
+    // Zooms under the mouse and never scrolls, within kZoomRange of the scale of a fit of what
+    // is shown now; at an end, a turn further that way does nothing.
     void wheelEvent(QWheelEvent* event) override {
         const QPoint angle = event->angleDelta();
         // In doubles, as the magnitude of the int minimum is no int.
@@ -115,9 +128,20 @@ protected:
         if (delta == 0 && event->phase() != Qt::NoScrollPhase) {
             return;
         }
-        setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
         const double factor = wheelZoomFactor(delta);
-        scale(factor, factor);
+        // The view only ever scales alike in both directions, so m11 is its scale.
+        const double now = transform().m11();
+        const double fit = fitScale(this, scene(), maximumViewportSize());
+        const double end = factor > 1 ? fit * kZoomRange : fit / kZoomRange;
+        if (factor > 1 ? now >= end : now <= end) {
+            return;
+        }
+        if (factor > 1 ? now * factor > end : now * factor < end) {
+            // Exactly at the end, so that the next turn that way finds it there.
+            setTransform(QTransform::fromScale(end, end));
+        } else {
+            scale(factor, factor);
+        }
         showsFit = false;
     }
 

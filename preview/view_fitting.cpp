@@ -2,6 +2,9 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QSize>
+#include <QSizeF>
+#include <QTransform>
 
 #include <algorithm>
 
@@ -9,15 +12,16 @@ namespace vysp {
 
 namespace {
 constexpr double kMarginShare = 0.25;
+// Pixels kept free inside the viewport on every side, as QGraphicsView::fitInView keeps them.
+constexpr int kFitMargin = 2;
 
 QRectF sceneRectForViewOf(const QGraphicsView* view, const QGraphicsScene* scene) {
     return sceneRectForView(QRectF(view->geometry()), scene->itemsBoundingRect());
 }
 
 // A null scene rectangle would let the scene grow its own from every item it ever held, so an
-// empty symbol gets the view's area at its current zoom, centred on the scene origin.
-QRectF viewAreaAroundOrigin(const QGraphicsView* view) {
-    const QRectF area = view->transform().inverted().mapRect(QRectF(view->viewport()->rect()));
+// empty symbol gets the area that the viewport shows, centred on the scene origin.
+QRectF areaAroundOrigin(const QSizeF& area) {
     return QRectF(area.width() * -0.5, area.height() * -0.5, area.width(), area.height());
 }
 }  // namespace
@@ -42,21 +46,41 @@ QRectF sceneRectForView(const QRectF& view, const QRectF& items) {
                   width, height);
 }
 
-void fitToItems(QGraphicsView* view, QGraphicsScene* scene) {
+double fitScale(const QGraphicsView* view, const QGraphicsScene* scene, const QSize& viewport) {
+    if (!scene) {
+        return 1;
+    }
     const QRectF s = sceneRectForViewOf(view, scene);
+    const QRectF shown(
+        QRect(QPoint(), viewport).adjusted(kFitMargin, kFitMargin, -kFitMargin, -kFitMargin));
+    if (s.isEmpty() || shown.isEmpty()) {
+        return 1;
+    }
+    return std::min(shown.width() / s.width(), shown.height() / s.height());
+}
+
+void fitToItems(QGraphicsView* view, QGraphicsScene* scene, const QSize& viewport) {
+    const QRectF s = sceneRectForViewOf(view, scene);
+    const double scale = fitScale(view, scene, viewport);
+    // Set, not scaled from the current transformation as fitInView does, which a scale of 0 or
+    // infinity would never give back.
+    const QTransform fitted = QTransform::fromScale(scale, scale);
     if (s.isNull()) {
-        scene->setSceneRect(viewAreaAroundOrigin(view));
+        // Unscaled, as fitScale is 1 without a scene rectangle.
+        scene->setSceneRect(areaAroundOrigin(QSizeF(viewport)));
+        view->setTransform(fitted);
         view->centerOn(0, 0);
         return;
     }
     scene->setSceneRect(s);
-    view->fitInView(s, Qt::KeepAspectRatio);
+    view->setTransform(fitted);
     view->centerOn(s.x() + s.width() * 0.5, s.y() + s.height() * 0.5);
 }
 
 void keepViewSceneRect(QGraphicsView* view, QGraphicsScene* scene) {
     const QRectF s = sceneRectForViewOf(view, scene);
-    scene->setSceneRect(s.isNull() ? viewAreaAroundOrigin(view) : s);
+    const QRectF shown = view->transform().inverted().mapRect(QRectF(view->viewport()->rect()));
+    scene->setSceneRect(s.isNull() ? areaAroundOrigin(shown.size()) : s);
 }
 
 }  // namespace vysp

@@ -12,12 +12,15 @@
 #include "tests/preview/test_settings.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGraphicsItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLineF>
 #include <QScrollBar>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
@@ -162,13 +165,107 @@ TEST_F(SymbolViewerTest, WheelZoomsByTheSizeOfTheTurn) {
     }
 }
 
-TEST_F(SymbolViewerTest, TheLargestWheelDeltasAreReadWithoutOverflow) {
+// However far one event turns, the zoom is bounded per event and overall, and a later fit is
+// the fresh one.
+TEST_F(SymbolViewerTest, LargeTurnsZoomWithinTheRangeAndAFitRecovers) {
+    struct Case {
+        const char* name;
+        std::vector<int> deltas;  // repeated for the number of events
+        int events;
+        double end;  // the scale reached, relative to the fit's; 0 where the turns go both ways
+    };
+    const double tenNotches = std::pow(1.15, 10);
+    // clang-format off
+    const Case cases[] = {
+        {"INT_MAX",                     {INT_MAX},            1,    tenNotches},
+        {"INT_MIN",                     {INT_MIN},            1,    1 / tenNotches},
+        {"+720,000",                    {720000},             1,    tenNotches},
+        {"-720,000",                    {-720000},            1,    1 / tenNotches},
+        {"+4,800, forty notches",       {4800},               1,    tenNotches},
+        {"-4,800",                      {-4800},              1,    1 / tenNotches},
+        {"3,000 of INT_MAX",            {INT_MAX},            3000, 1000},
+        {"3,000 of INT_MIN",            {INT_MIN},            3000, 1e-3},
+        {"3,000 of +4,800",             {4800},               3000, 1000},
+        {"3,000 of -720,000",           {-720000},            3000, 1e-3},
+        {"3,000 of INT_MAX and INT_MIN", {INT_MAX, INT_MIN},  3000, 0},
+        {"3,000 of every delta",
+         {INT_MAX, -4800, 720000, INT_MIN, 4800, -720000},    3000, 0},
+    };
+    // clang-format on
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 100, 100);
     viewer->preview(symbol, false);
-    const double start = view()->transform().m11();
-    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(INT_MIN, INT_MIN),
-                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(view()->viewport(), &event);
-    EXPECT_LT(view()->transform().m11(), start);
+    const QTransform fitted = view()->transform();
+    const double fit = fitted.m11();
+    ASSERT_NE(fit, 1) << "a fit that scales, so that it cannot be the identity by chance";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < c.events; ++i) {
+            const QTransform before = view()->transform();
+            wheel(c.deltas[i % c.deltas.size()]);
+            const QTransform after = view()->transform();
+            ASSERT_TRUE(std::isfinite(after.m11()) && after.isInvertible()) << "event " << i;
+            ASSERT_EQ(after.m11(), after.m22()) << "event " << i;
+            ASSERT_GE(after.m11(), fit / 1000 * (1 - 1e-12)) << "event " << i;
+            ASSERT_LE(after.m11(), fit * 1000 * (1 + 1e-12)) << "event " << i;
+            const double step = after.m11() / before.m11();
+            ASSERT_LE(step, tenNotches * (1 + 1e-12)) << "event " << i;
+            ASSERT_GE(step, 1 / tenNotches * (1 - 1e-12)) << "event " << i;
+        }
+        if (c.end != 0) {
+            EXPECT_NEAR(view()->transform().m11(), fit * c.end, fit * c.end * 1e-12);
+        }
+        // The event loop shows the scroll bars of the zoomed view before the fit comes.
+        QApplication::processEvents();
+        viewer->preview(symbol, false);
+        EXPECT_NEAR(view()->transform().m11(), fit, fit * 1e-6);
+        EXPECT_EQ(view()->transform(), fitted) << "the fresh fit";
+    }
+}
+
+// At an end of the range a further turn that way leaves the view as it is, scroll position
+// included.
+TEST_F(SymbolViewerTest, ATurnPastAnEndChangesNothing) {
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 100, 100);
+    for (int delta : {INT_MAX, INT_MIN}) {
+        SCOPED_TRACE(delta);
+        viewer->preview(symbol, false);
+        for (int i = 0; i < 10; ++i) {
+            wheel(delta);
+        }
+        const QTransform atTheEnd = view()->transform();
+        const QPointF centre = view()->mapToScene(view()->viewport()->rect().center());
+        wheel(delta > 0 ? 120 : -120);
+        EXPECT_EQ(view()->transform(), atTheEnd);
+        EXPECT_EQ(view()->mapToScene(view()->viewport()->rect().center()), centre);
+        wheel(delta > 0 ? -120 : 120);
+        EXPECT_NE(view()->transform(), atTheEnd) << "the other way zooms";
+    }
+}
+
+// The range is that of a fit of what is shown now, at the view's size now.
+TEST_F(SymbolViewerTest, TheZoomRangeFollowsTheShownSymbolAndTheViewSize) {
+    testing_host::addFigure<vy::b_line>(symbol, nullptr, 0, 0, 100, 100);
+    viewer->preview(symbol, false);
+    const double fit = view()->transform().m11();
+    for (int i = 0; i < 10; ++i) {
+        wheel(INT_MAX);
+    }
+    ASSERT_DOUBLE_EQ(view()->transform().m11(), fit * 1000);
+
+    vy::CSymbol small;  // a tenth of the size: its fit is ten times the scale
+    testing_host::addFigure<vy::b_line>(small, nullptr, 0, 0, 10, 10);
+    viewer->preview(small, true);
+    wheel(INT_MAX);
+    EXPECT_DOUBLE_EQ(view()->transform().m11(), fit * 1000 * std::pow(1.15, 10))
+        << "room to zoom in again";
+
+    view()->setGeometry(0, 0, 60, 60);  // a fit of about a fifth of the scale
+    const double zoomed = view()->transform().m11();
+    wheel(120);
+    EXPECT_EQ(view()->transform().m11(), zoomed) << "past the end of the smaller view's range";
+    wheel(-120);
+    EXPECT_EQ(view()->transform().m11(), zoomed * 0.8695652173913044)
+        << "a turn back toward the range";
 }
 
 TEST_F(SymbolViewerTest, TouchpadGestureEdgesDoNotZoom) {
@@ -353,6 +450,35 @@ TEST_F(SymbolViewerTest, WheelKeepsTheAnchorPointInPlace) {
     const double pixel = 1.0 / view()->transform().m11();
     EXPECT_NEAR(after.x(), before.x(), 2 * pixel);
     EXPECT_NEAR(after.y(), before.y(), 2 * pixel);
+}
+
+// The pointer brought over the view by the window system before any wheel event: the zoom
+// keeps the scene point under it in place from the first notch on.
+TEST(SymbolViewerInAWindow, TheFirstNotchesZoomUnderThePointer) {
+    FitInAWindow shown;
+    QGraphicsView* view = shown.view();
+    const QTransform fitted = view->transform();
+    const QPointF fittedCentre = view->mapToScene(view->viewport()->rect().center());
+    const QPoint pointer(150, 120);  // in the viewport, well away from its centre
+    const QPoint inWindow = view->viewport()->mapTo(&shown.window, pointer);
+    QCursor::setPos(shown.window.mapToGlobal(inWindow));
+    QTest::mouseMove(shown.window.windowHandle(), inWindow);
+    QApplication::processEvents();
+    ASSERT_TRUE(view->underMouse());
+
+    for (int notch = 1; notch <= 3; ++notch) {
+        const QPointF before = view->mapToScene(pointer);
+        QWheelEvent event(pointer, view->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &event);
+        const double moved =
+            QLineF(before, view->mapToScene(pointer)).length() * view->transform().m11();
+        EXPECT_LE(moved, 2) << "notch " << notch << ", pixels the point under the pointer moved";
+    }
+
+    shown.viewer.preview(shown.symbol, false);
+    EXPECT_EQ(view->transform(), fitted) << "a fit is the same with the pointer over the view";
+    EXPECT_EQ(view->mapToScene(view->viewport()->rect().center()), fittedCentre);
 }
 
 TEST_F(SymbolViewerTest, KeepViewRestoresZoomAndScrollPosition) {

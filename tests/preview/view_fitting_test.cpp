@@ -2,7 +2,14 @@
 
 #include "tests/preview/qt_printers.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QPen>
+
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
 
 namespace vysp {
 namespace {
@@ -46,6 +53,60 @@ TEST(SceneRectForView, ViewAspectAroundTheExpandedItems) {
 TEST(SceneRectForView, OnlyTheViewSizeMatters) {
     EXPECT_EQ(sceneRectForView(QRectF(300, 700, 200, 200), QRectF(0, 0, 100, 40)),
               sceneRectForView(QRectF(0, 0, 200, 200), QRectF(0, 0, 100, 40)));
+}
+
+// Whatever the view showed before, a fit is the one from the identity: scale, centre and scene
+// rectangle.
+TEST(FitToItems, GivesTheSameFitFromAnyTransformation) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        QTransform before;
+    };
+    const Case cases[] = {
+        {"zoomed in", QTransform::fromScale(37, 37)},
+        {"zoomed out", QTransform::fromScale(1e-9, 1e-9)},
+        {"a scale of 0", QTransform::fromScale(0, 0)},
+        {"an infinite scale", QTransform::fromScale(kInf, kInf)},
+        {"not a number", QTransform::fromScale(kNaN, kNaN)},
+        {"rotated", QTransform().rotate(30)},
+    };
+    for (const bool empty : {false, true}) {
+        QGraphicsScene scene;
+        if (!empty) {
+            scene.addRect(300, -20, 710, 1130);
+        }
+        QGraphicsView view(&scene);
+        view.resize(240, 180);
+        view.show();
+        const QSize viewport = view.viewport()->size();
+        fitToItems(&view, &scene, viewport);
+        const QTransform fitted = view.transform();
+        const QPointF centre = view.mapToScene(view.viewport()->rect().center());
+        const QRectF sceneRect = scene.sceneRect();
+        EXPECT_EQ(fitted.m11(), empty ? 1 : fitScale(&view, &scene, viewport));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (empty ? ", no items" : ""));
+            view.setTransform(c.before);
+            fitToItems(&view, &scene, viewport);
+            EXPECT_EQ(view.transform(), fitted);
+            EXPECT_EQ(view.mapToScene(view.viewport()->rect().center()), centre);
+            EXPECT_EQ(scene.sceneRect(), sceneRect);
+        }
+    }
+}
+
+TEST(FitScale, IsOneWhereNothingCanBeFitted) {
+    QGraphicsScene scene;
+    QGraphicsView view(&scene);
+    view.resize(240, 180);
+    EXPECT_EQ(fitScale(&view, nullptr, QSize(238, 178)), 1) << "no scene";
+    EXPECT_EQ(fitScale(&view, &scene, QSize(238, 178)), 1) << "no items";
+    scene.addRect(0, 0, 100, 40, QPen(Qt::NoPen));
+    EXPECT_EQ(fitScale(&view, &scene, QSize(4, 178)), 1) << "no room inside the margin";
+    EXPECT_DOUBLE_EQ(fitScale(&view, &scene, QSize(238, 178)), 174.0 / 90)
+        << "the rectangle, 120 x 90, in the viewport within its margin";
 }
 
 }  // namespace
