@@ -197,8 +197,10 @@ private:
                 if (is(next, '<')) {
                     return past(next + 1, '>');
                 }
-                if (is(next, '\'')) {
-                    return past(next + 1, '\'');
+                if (isNameQuote(next)) {
+                    const char* close = std::find_if(
+                        next + 1, end_, [this](const char& c) { return isNameQuote(&c); });
+                    return close == end_ ? end_ : close + 1;
                 }
                 if (is(next, '-')) {
                     ++next;
@@ -248,6 +250,11 @@ private:
         return end_;
     }
 
+    // Boost's traits give 'z' (for "\z") the syntax type of '\'' (for "\'"), and its parser tells
+    // a quoted name by that type: "(?'n'" and "(?znz" both name a group, and "\k'n'" ends its name
+    // at a '\'' or a 'z'.
+    bool isNameQuote(const char* at) const { return is(at, '\'') || is(at, 'z'); }
+
     static bool isOption(char c) { return c == 'i' || c == 'm' || c == 's' || c == 'x'; }
 
     // Past the opening of a group at `at` ('('): its name or condition name, or all of a comment
@@ -270,25 +277,31 @@ private:
         if (is(next, '<') && !is(next + 1, '=') && !is(next + 1, '!')) {
             return past(next + 1, '>');
         }
-        if (is(next, '\'')) {
-            return past(next + 1, '\'');
+        if (isNameQuote(next)) {
+            return past(next + 1, *next);
         }
         if (is(next, '&') || startsWith(next, "P>")) {
             return find(next, ')');
         }
         if (is(next, '(')) {
+            // A condition may begin with a number, read first: "(?(1<n>)", "(?(0R&n)".
             const char* condition = next + 1;
-            if (is(condition, '?')) {
-                return next;  // an assertion, read as a group of its own
+            const char* afterNumber = condition;
+            readNumber(afterNumber, end_, 10);
+            if (is(afterNumber, '?')) {
+                // An assertion, which Boost reads from its '(', or after a number from that
+                // number on, as the group's own expression.
+                return afterNumber == condition ? next : condition;
             }
             groups_.push_back(x_);
-            if (is(condition, '<') || is(condition, '\'')) {
-                return std::min(past(condition + 1, '>'), past(condition + 1, '\''));
+            if (is(afterNumber, '<') || is(afterNumber, '\'')) {
+                return std::min(past(afterNumber + 1, '>'), past(afterNumber + 1, '\''));
             }
-            return startsWith(condition, "R&") ? find(condition, ')') : condition;
+            return startsWith(afterNumber, "R&") ? find(afterNumber, ')') : afterNumber;
         }
         bool x = x_;
-        const char* options = next;
+        // Boost reads "(?P" not followed by '>' as options too: "(?Px)".
+        const char* options = is(next, 'P') ? next + 1 : next;
         for (; options != end_ && isOption(*options); ++options) {
             x = x || *options == 'x';
         }

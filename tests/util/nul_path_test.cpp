@@ -117,9 +117,13 @@ TEST_F(NulPath, EveryCallRefusesATextHoldingANul) {
         {"openFile to create",  [&] { return !platform::openFile(withNul(fresh), "w"); }},
         {"access",              [&] { return platform::access(withNul(file), 0) == -1; }},
         {"getFileAttributes",
-         [&] { return platform::getFileAttributes(withNul(file)) == platform::invalidFileAttributes; }},
+         [&] {
+             return platform::getFileAttributes(withNul(file)) == platform::invalidFileAttributes;
+         }},
         {"setFileAttributes",
-         [&] { return !platform::setFileAttributes(withNul(file), platform::fileAttributeReadOnly); }},
+         [&] {
+             return !platform::setFileAttributes(withNul(file), platform::fileAttributeReadOnly);
+         }},
         {"setReadOnly",         [&] { return !setReadOnly(withNul(file)); }},
         {"isSymbolicLink",      [&] { return !platform::isSymbolicLink(withNul(link)); }},
         {"stat32",
