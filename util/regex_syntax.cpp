@@ -52,7 +52,8 @@ private:
         return at;
     }
 
-    // Moves `at` past a number as Boost reads it; false, with `at` unchanged, when there is none.
+    // Moves `at` past a number as Boost reads it, a sign allowed; false when there is none (`at`
+    // stays) or it is negative.
     bool readNumber(const char*& at, const char* last, int radix) const {
         return traits_.toi(at, last, radix) >= 0;
     }
@@ -212,42 +213,41 @@ private:
         }
     }
 
-    // Past a set at `at` ('['): a ']' first (after an optional '^') is a member, and "[:", "[="
-    // and "[." open a name that ends at ":]", "=]" or ".]".
+    // Past a set at `at` ('['). A ']' first (after an optional '^') is a member. Each member may
+    // begin a range "a-z"; "[:name:]" and "[=name=]" are members, "[.name.]" a character, but at
+    // a range's end only "[." opens a name and a '[' is itself.
     const char* setEnd(const char* at) const {
         ++at;
         if (is(at, '^')) {
             ++at;
         }
-        if (is(at, ']')) {
-            ++at;
-        }
-        while (at != end_) {
-            switch (*at) {
-                case ']':
-                    return at + 1;
-                case '\\':
-                    at = escapeEnd(at, true);
-                    break;
-                case '[':
-                    if (is(at + 1, ':') || is(at + 1, '=') || is(at + 1, '.')) {
-                        // At least one character of name before the closing pair.
-                        const char delimiter = at[1];
-                        const char* close = at + 2 == end_ ? end_ : find(at + 3, delimiter);
-                        if (close == end_ || !is(close + 1, ']')) {
-                            return end_;
-                        }
-                        at = close + 2;
-                    } else {
-                        ++at;
-                    }
-                    break;
-                default:
-                    ++at;
-                    break;
+        for (const char* first = at; at != end_;) {
+            if (*at == ']' && at != first) {
+                return at + 1;
+            }
+            at = (is(at, '[') && (is(at + 1, ':') || is(at + 1, '='))) ? bracketNameEnd(at)
+                                                                       : setCharacterEnd(at);
+            if (is(at, '-') && at + 1 != end_ && at[1] != ']') {
+                at = setCharacterEnd(at + 1);
             }
         }
         return end_;
+    }
+
+    // Past one character of a set: an escape, "[.name.]" or any other character.
+    const char* setCharacterEnd(const char* at) const {
+        if (*at == '\\') {
+            return escapeEnd(at, true);
+        }
+        return is(at, '[') && is(at + 1, '.') ? bracketNameEnd(at) : at + 1;
+    }
+
+    // Past "[:name:]", "[=name=]" or "[.name.]" at `at`: at least one character of name, then the
+    // closing pair; the end when there is none.
+    const char* bracketNameEnd(const char* at) const {
+        const char delimiter = at[1];
+        const char* close = at + 2 == end_ ? end_ : find(at + 3, delimiter);
+        return close == end_ || !is(close + 1, ']') ? end_ : close + 2;
     }
 
     // Boost's traits give 'z' (for "\z") the syntax type of '\'' (for "\'"), and its parser tells
