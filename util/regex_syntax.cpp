@@ -189,7 +189,7 @@ private:
             }
             case 'p':
             case 'P':
-                return is(next, '{') ? past(next, '}') : std::min(next + 1, end_);
+                return is(next, '{') ? past(next, '}') : (next == end_ ? end_ : next + 1);
             case 'g':
             case 'k':
                 if (is(next, '{')) {
