@@ -168,9 +168,10 @@ void copyStrokeRect(const StrokeRect* from, StrokeRect* to) noexcept {
 }
 
 StrokeFont* readStrokeFont(const char* path) {
-    if (!path) {
-        return nullptr;
-    }
+    return path ? readStrokeFont(std::string(path)) : nullptr;
+}
+
+StrokeFont* readStrokeFont(const std::string& path) {
     std::FILE* file = platform::openFile(path, "r");
     if (!file) {
         return nullptr;

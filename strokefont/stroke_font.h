@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Least and greatest x and y of a set of font points.
 struct StrokeRect {
@@ -62,8 +63,10 @@ constexpr int kStrokeMaxTotalPoints = 1 << 22;
 // Reads a ".stk" file (a path text). Null when the file cannot be opened or is not a
 // well-formed font: a bad header, a record that does not convert or ends early, more points than
 // the header declares, an advance outside 0..127, or no point at all. Coordinates are clamped
-// to 0..127 and 0..255. Not re-entrant.
+// to 0..127 and 0..255. Not re-entrant. The text form keeps a NUL, so that such a text names
+// no file.
 StrokeFont* readStrokeFont(const char* path);
+StrokeFont* readStrokeFont(const std::string& path);
 
 // Releases the font and its arrays; null is ignored.
 void freeStrokeFont(StrokeFont* font) noexcept;

@@ -51,7 +51,7 @@ void loadStrokeFonts(const std::string& folder) noexcept {
             }
             const boost::filesystem::path file =
                 pathAppend(toPath(folder), strokeFontFileName(i) + ".stk");
-            strokeFontTable[i] = readStrokeFont(file.string().c_str());
+            strokeFontTable[i] = readStrokeFont(file.string());
         }
     } catch (...) {
         // Fonts loaded so far stay; the remaining slots stay empty.

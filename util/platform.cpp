@@ -74,6 +74,10 @@ std::pair<std::string, std::string> splitFirstElement(const std::string& text) {
 }  // namespace
 
 std::string toOsPath(const std::string& pathText) {
+    // The system would read the text only up to its NUL and so act on another file.
+    if (pathText.find('\0') != std::string::npos) {
+        return std::string();
+    }
     std::string os;
     if (pathText.size() >= 2 && isAlpha(pathText[0]) && pathText[1] == ':') {
         os = pathText.substr(2);

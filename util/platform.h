@@ -16,7 +16,9 @@ namespace platform {
 //   - a drive ("C:") names the one file tree: "C:\a" is "/a", and a drive-relative "C:a" is "a"
 //     below the current folder ("C:" alone is ".");
 //   - a UNC root "\\server\share\f" is "/server/share/f", the share mounted below "/server";
-//   - any other text, Linux forms such as "/opt/app" included, keeps its characters.
+//   - any other text, Linux forms such as "/opt/app" included, keeps its characters;
+//   - a text holding a NUL names no file: it becomes "", the text every system call refuses, so
+//     each call below fails with its usual value and touches nothing.
 std::string toOsPath(const std::string& pathText);
 inline std::string toOsPath(const char* pathText) {
     return toOsPath(std::string(pathText ? pathText : ""));

@@ -90,6 +90,15 @@ TEST_F(StrokeFontTable, LoadsOnlyEmptySlots) {
     EXPECT_EQ(getStrokeFont(12)->glyphCount, 6);
 }
 
+// Cut at its NUL the text would name the font file itself, for every slot.
+TEST_F(StrokeFontTable, AFolderTextHoldingANulNamesNoFolder) {
+    const TempFolder folder;
+    const std::string font = folder.write("fixed.stk", tinyFont(1));
+    loadStrokeFonts(font + std::string(1, '\0'));
+    EXPECT_EQ(loadedSlots(), 0);
+    EXPECT_EQ(readStrokeFont(font + std::string(1, '\0') + "x"), nullptr);
+}
+
 TEST_F(StrokeFontTable, FolderTextsFollowTheWindowsGrammar) {
     const TempFolder folder;
     folder.write("fixed.stk", tinyFont(1));
