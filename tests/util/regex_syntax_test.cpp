@@ -203,8 +203,9 @@ TEST(RegexSyntax, EachStatelessElementAfterEachPossessive) {
 
 }  // namespace
 
-// Without a '#' there is no comment group and Boost's parser always finishes: on such texts the
-// answer is Boost's own, however the parser walks them.
+// Random texts of Boost's tokens, without '#', on which Boost's parser finishes (the seed is
+// fixed; a text could still put an empty quote or x-mode white space after a possessive
+// quantifier): on each the answer is Boost's own on the whole text.
 TEST(RegexSyntax, AgreesWithBoostWhereItsParserFinishes) {
     const char* const pieces[] = {
         "a",     "b",    "(",         ")",   "?",   "+",   "++",   "*",   "{",    "}",    "{2}",
