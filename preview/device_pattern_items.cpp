@@ -73,9 +73,15 @@ void drawShape(QPainter* painter, const QGraphicsRectItem& item) {
     painter->drawRect(item.rect());
 }
 
+// A span of whole turns draws the whole ellipse, any other a pie.
+bool isWholeEllipse(const QGraphicsEllipseItem& item) {
+    const int span = item.spanAngle();
+    return span != 0 && span % (360 * 16) == 0;
+}
+
 void drawShape(QPainter* painter, const QGraphicsEllipseItem& item) {
     const int span = item.spanAngle();
-    if (span != 0 && span % (360 * 16) == 0) {
+    if (isWholeEllipse(item)) {
         painter->drawEllipse(item.rect());
     } else {
         painter->drawPie(item.rect(), item.startAngle(), span);
@@ -98,14 +104,13 @@ void fillShape(QPainter* painter, const QGraphicsRectItem& item, const QTransfor
 
 void fillShape(QPainter* painter, const QGraphicsEllipseItem& item, const QTransform& toPattern) {
     QPainterPath path;
-    const int span = item.spanAngle();
-    if (span != 0 && span % (360 * 16) == 0) {
+    if (isWholeEllipse(item)) {
         path.addEllipse(item.rect());
     } else {
         // As QPainter::drawPie makes it.
         const QRectF r = item.rect().normalized();
         path.moveTo(r.center());
-        path.arcTo(r, item.startAngle() / 16.0, span / 16.0);
+        path.arcTo(r, item.startAngle() / 16.0, item.spanAngle() / 16.0);
         path.closeSubpath();
     }
     painter->drawPath(toPattern.map(path));

@@ -19,6 +19,17 @@ QRectF sceneRectForViewOf(const QGraphicsView* view, const QGraphicsScene* scene
     return sceneRectForView(QRectF(view->geometry()), scene->itemsBoundingRect());
 }
 
+// The scale that shows the scene rectangle whole in the viewport within the margin; 1 where either
+// has no area.
+double scaleToFit(const QRectF& s, const QSize& viewport) {
+    const QRectF shown(
+        QRect(QPoint(), viewport).adjusted(kFitMargin, kFitMargin, -kFitMargin, -kFitMargin));
+    if (s.isEmpty() || shown.isEmpty()) {
+        return 1;
+    }
+    return std::min(shown.width() / s.width(), shown.height() / s.height());
+}
+
 // A null scene rectangle would let the scene grow its own from every item it ever held, so an
 // empty symbol gets the area that the viewport shows, centred on the scene origin.
 QRectF areaAroundOrigin(const QSizeF& area) {
@@ -47,21 +58,12 @@ QRectF sceneRectForView(const QRectF& view, const QRectF& items) {
 }
 
 double fitScale(const QGraphicsView* view, const QGraphicsScene* scene, const QSize& viewport) {
-    if (!scene) {
-        return 1;
-    }
-    const QRectF s = sceneRectForViewOf(view, scene);
-    const QRectF shown(
-        QRect(QPoint(), viewport).adjusted(kFitMargin, kFitMargin, -kFitMargin, -kFitMargin));
-    if (s.isEmpty() || shown.isEmpty()) {
-        return 1;
-    }
-    return std::min(shown.width() / s.width(), shown.height() / s.height());
+    return scene ? scaleToFit(sceneRectForViewOf(view, scene), viewport) : 1;
 }
 
 void fitToItems(QGraphicsView* view, QGraphicsScene* scene, const QSize& viewport) {
     const QRectF s = sceneRectForViewOf(view, scene);
-    const double scale = fitScale(view, scene, viewport);
+    const double scale = scaleToFit(s, viewport);
     // Set, not scaled from the current transformation as fitInView does, which a scale of 0 or
     // infinity would never give back.
     const QTransform fitted = QTransform::fromScale(scale, scale);

@@ -219,12 +219,6 @@ TEST(RegexSyntax, AgreesWithBoostWhereItsParserFinishes) {
         for (unsigned count = 1 + random() % 10; count > 0; --count) {
             pattern += pieces[random() % std::size(pieces)];
         }
-        bool accepted = true;
-        try {
-            const boost::regex expression(pattern);
-        } catch (const std::runtime_error&) {
-            accepted = false;
-        }
-        ASSERT_EQ(isValidRegex(pattern), accepted) << pattern;
+        ASSERT_EQ(isValidRegex(pattern), boostAccepts(pattern)) << pattern;
     }
 }
